@@ -1,0 +1,176 @@
+#include "platform/display/clip.h"
+
+#include <algorithm>
+
+#include "platform/display/stage.h"
+
+namespace platform {
+
+namespace {
+const std::string kNoLabel;
+}
+
+Clip::Clip(std::string name, int totalFrames)
+    : Container(std::move(name)), totalFrames_(std::max(1, totalFrames)) {}
+
+void Clip::setTotalFrames(int frames) { totalFrames_ = std::max(1, frames); }
+
+void Clip::addLabel(int frame, std::string label) { labels_[frame] = std::move(label); }
+
+void Clip::setFrameScript(int frame, Script script) { scripts_[frame] = std::move(script); }
+
+void Clip::place(int first, int last, Factory factory) {
+    placements_.push_back({first, last, std::move(factory), {}});
+}
+
+const std::string& Clip::currentLabel() const {
+    auto it = labels_.upper_bound(currentFrame_);
+    if (it == labels_.begin()) return kNoLabel;
+    return std::prev(it)->second;
+}
+
+const std::string& Clip::labelOfFrame(int frame) const {
+    const auto it = labels_.find(frame);
+    return it == labels_.end() ? kNoLabel : it->second;
+}
+
+int Clip::frameOfLabel(std::string_view label) const {
+    for (const auto& [frame, name] : labels_)
+        if (name == label) return frame;
+    return 0;
+}
+
+void Clip::gotoAndStop(int frame) {
+    playing_ = false;
+    jumpTo(frame);
+}
+
+void Clip::gotoAndPlay(int frame) {
+    playing_ = true;
+    jumpTo(frame);
+}
+
+bool Clip::gotoAndStop(std::string_view label) {
+    const int frame = frameOfLabel(label);
+    if (frame == 0) {
+        logMissingLabel(label);
+        return false;
+    }
+    gotoAndStop(frame);
+    return true;
+}
+
+bool Clip::gotoAndPlay(std::string_view label) {
+    const int frame = frameOfLabel(label);
+    if (frame == 0) {
+        logMissingLabel(label);
+        return false;
+    }
+    gotoAndPlay(frame);
+    return true;
+}
+
+void Clip::nextFrame() {
+    playing_ = false;
+    if (currentFrame_ < totalFrames_) jumpTo(currentFrame_ + 1);
+}
+
+void Clip::prevFrame() {
+    playing_ = false;
+    if (currentFrame_ > 1) jumpTo(currentFrame_ - 1);
+}
+
+void Clip::advance() {
+    if (!playing_ || !entered_) return;
+    if (totalFrames_ == 1) return;
+    jumpTo(currentFrame_ < totalFrames_ ? currentFrame_ + 1 : 1);
+}
+
+void Clip::enterFirstFrame() {
+    if (entered_) return;
+    DisplayPtr keep = self();
+    buildFrame(1);
+    runScriptsFromFirstFrame();
+}
+
+void Clip::runScriptsFromFirstFrame() {
+    // Builds were done by the parent; scripts run parent first, then children in depth order.
+    entered_ = true;
+    std::vector<DisplayPtr> placed;
+    for (const auto& placement : placements_)
+        if (auto instance = placement.instance.lock()) placed.push_back(std::move(instance));
+    const auto script = scripts_.find(1);
+    if (script != scripts_.end() && isLive()) {
+        const Script run = script->second;
+        run();
+    }
+    runEntryScripts(placed);
+}
+
+void Clip::jumpTo(int frame) {
+    frame = std::clamp(frame, 1, totalFrames_);
+    if (!entered_) {
+        // A goto before the first frame was shown: take frame 1 first, as the timeline would.
+        enterFirstFrame();
+        if (!isLive()) return;
+    }
+    if (frame == currentFrame_) return;
+    DisplayPtr keep = self();
+    currentFrame_ = frame;
+    const std::vector<DisplayPtr> fresh = buildFrame(frame);
+    const auto script = scripts_.find(frame);
+    if (script != scripts_.end() && isLive()) {
+        const Script run = script->second;
+        run();
+    }
+    runEntryScripts(fresh);
+}
+
+std::vector<DisplayPtr> Clip::buildFrame(int frame) {
+    std::vector<DisplayPtr> fresh;
+    for (std::size_t i = 0; i < placements_.size(); ++i) {
+        Placement& placement = placements_[i];
+        const bool inSpan = frame >= placement.first && frame <= placement.last;
+        DisplayPtr existing = placement.instance.lock();
+        const bool stillHere = existing && existing->parent() == this;
+        if (!inSpan) {
+            if (stillHere) removeChild(existing.get());
+            placement.instance.reset();
+            continue;
+        }
+        if (stillHere) continue;
+        DisplayPtr child = placement.factory ? placement.factory() : nullptr;
+        if (!child) continue;
+        placement.instance = child;
+        insertPlaced(child, i);
+        if (Clip* clip = child->asClip()) clip->buildFrame(1);
+        fresh.push_back(std::move(child));
+    }
+    return fresh;
+}
+
+void Clip::insertPlaced(const DisplayPtr& child, std::size_t placementIndex) {
+    // Above every child of a lower placement, below the first child of a higher one.
+    std::size_t index = numChildren();
+    for (std::size_t j = placementIndex + 1; j < placements_.size(); ++j) {
+        const DisplayPtr above = placements_[j].instance.lock();
+        if (!above || above->parent() != this) continue;
+        index = std::min(index, static_cast<std::size_t>(childIndex(above.get())));
+    }
+    addChildAt(child, index);
+}
+
+void Clip::runEntryScripts(const std::vector<DisplayPtr>& newChildren) {
+    for (const DisplayPtr& child : newChildren) {
+        // A script before this one may have jumped the timeline and removed the child.
+        if (child->parent() != this || !isLive()) continue;
+        if (Clip* clip = child->asClip(); clip && !clip->entered_) clip->runScriptsFromFirstFrame();
+    }
+}
+
+void Clip::logMissingLabel(std::string_view label) const {
+    if (const Stage* root = stage())
+        root->logger().log("clip '" + name() + "' has no label '" + std::string(label) + "'");
+}
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/container.h"
+
+namespace platform {
+
+// A timeline: numbered frames from 1, optional labels, a script per frame and children
+// placed on spans of frames. A jump inside a child's span keeps the child; entering a frame
+// outside its span builds a fresh one. goto and play run the destination's scripts before
+// they return.
+class Clip : public Container {
+public:
+    using Script = std::function<void()>;
+    using Factory = std::function<DisplayPtr()>;
+
+    explicit Clip(std::string name = {}, int totalFrames = 1);
+
+    int totalFrames() const { return totalFrames_; }
+    void setTotalFrames(int frames);
+    void addLabel(int frame, std::string label);
+    void setFrameScript(int frame, Script script);
+    // Places a child built by `factory` on frames first..last; later placements lie above.
+    void place(int first, int last, Factory factory);
+
+    int currentFrame() const { return currentFrame_; }
+    // The label of the current frame or of the nearest labelled frame before it.
+    const std::string& currentLabel() const;
+    // The label of exactly this frame, or empty.
+    const std::string& labelOfFrame(int frame) const;
+    // 0 when the clip has no such label.
+    int frameOfLabel(std::string_view label) const;
+    bool isPlaying() const { return playing_; }
+
+    void play() { playing_ = true; }
+    void stop() { playing_ = false; }
+    void gotoAndStop(int frame);
+    void gotoAndPlay(int frame);
+    // A label the clip lacks is logged and ignored. Returns whether the label exists.
+    bool gotoAndStop(std::string_view label);
+    bool gotoAndPlay(std::string_view label);
+    void nextFrame();
+    void prevFrame();
+
+    // Builds frame 1 and runs its scripts, once. Timeline children get this from their
+    // parent; a clip made by code calls it when it is ready.
+    void enterFirstFrame();
+    bool hasEnteredFirstFrame() const { return entered_; }
+    // One frame tick for a playing clip: the next frame, wrapping from the last to frame 1.
+    void advance();
+
+    Clip* asClip() override { return this; }
+
+private:
+    struct Placement {
+        int first;
+        int last;
+        Factory factory;
+        std::weak_ptr<DisplayObject> instance;
+    };
+
+    void jumpTo(int frame);
+    // Builds the frame's new children without running any script; returns them in depth order.
+    std::vector<DisplayPtr> buildFrame(int frame);
+    void runEntryScripts(const std::vector<DisplayPtr>& newChildren);
+    void runScriptsFromFirstFrame();
+    void insertPlaced(const DisplayPtr& child, std::size_t placementIndex);
+    void logMissingLabel(std::string_view label) const;
+
+    int totalFrames_;
+    int currentFrame_ = 1;
+    bool playing_ = true;
+    bool entered_ = false;
+    std::map<int, std::string> labels_;
+    std::map<int, Script> scripts_;
+    std::vector<Placement> placements_;
+};
+
+using ClipPtr = std::shared_ptr<Clip>;
+
+}  // namespace platform

@@ -1,0 +1,138 @@
+#include "platform/display/display_object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/container.h"
+#include "platform/display/stage.h"
+
+namespace platform {
+
+const char* eventTypeName(EventType type) {
+    switch (type) {
+        case EventType::Press: return "press";
+        case EventType::Release: return "release";
+        case EventType::Click: return "click";
+        case EventType::PointerOver: return "pointer over";
+        case EventType::PointerOut: return "pointer out";
+        case EventType::PointerMove: return "pointer move";
+        case EventType::PointerLeftStage: return "pointer left stage";
+        case EventType::EnterFrame: return "enter frame";
+    }
+    return "?";
+}
+
+DisplayObject::DisplayObject(std::string name) : name_(std::move(name)) {}
+
+double DisplayObject::width() const { return localBounds().width * std::abs(scaleX_); }
+double DisplayObject::height() const { return localBounds().height * std::abs(scaleY_); }
+
+void DisplayObject::setWidth(double width) {
+    const double base = localBounds().width;
+    if (base > 0) scaleX_ = width / base;
+}
+
+void DisplayObject::setHeight(double height) {
+    const double base = localBounds().height;
+    if (base > 0) scaleY_ = height / base;
+}
+
+double DisplayObject::field(std::string_view key, double fallback) const {
+    for (const auto& [name, value] : fields_)
+        if (name == key) return value;
+    return fallback;
+}
+
+bool DisplayObject::hasField(std::string_view key) const {
+    return std::any_of(fields_.begin(), fields_.end(),
+                       [&](const auto& entry) { return entry.first == key; });
+}
+
+void DisplayObject::setField(std::string_view key, double value) {
+    for (auto& [name, current] : fields_) {
+        if (name == key) {
+            current = value;
+            return;
+        }
+    }
+    fields_.emplace_back(std::string(key), value);
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* node = this;
+    while (node->parent_) node = node->parent_;
+    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(node));
+}
+
+bool DisplayObject::isLive() const {
+    for (const DisplayObject* node = this; node; node = node->parent_)
+        if (node->leftDisplayList_) return false;
+    return true;
+}
+
+Matrix DisplayObject::stageMatrix() const {
+    // The root's own coordinates are the stage's.
+    if (!parent_) return {};
+    Matrix m = localMatrix();
+    for (const DisplayObject* node = parent_; node && node->parent_; node = node->parent_)
+        m = m.then(node->localMatrix());
+    return m;
+}
+
+Rect DisplayObject::ownBounds() const { return look_.hasArea() ? look_.box : Rect{}; }
+
+Rect DisplayObject::localBounds() const { return ownBounds(); }
+
+void DisplayObject::addListener(EventType type, std::string key, Handler handler) {
+    if (hasListener(type, key)) return;
+    listeners_.push_back(
+        std::make_shared<Listener>(Listener{type, std::move(key), std::move(handler), true}));
+}
+
+void DisplayObject::removeListener(EventType type, std::string_view key) {
+    for (auto& listener : listeners_) {
+        if (listener->active && listener->type == type && listener->key == key) {
+            listener->active = false;
+            listenersDirty_ = true;
+        }
+    }
+    if (dispatchDepth_ == 0) compactListeners();
+}
+
+bool DisplayObject::hasListener(EventType type, std::string_view key) const {
+    return std::any_of(listeners_.begin(), listeners_.end(), [&](const auto& l) {
+        return l->active && l->type == type && l->key == key;
+    });
+}
+
+bool DisplayObject::hasListeners(EventType type) const {
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [&](const auto& l) { return l->active && l->type == type; });
+}
+
+void DisplayObject::removeAllListeners() {
+    for (auto& listener : listeners_) listener->active = false;
+    listenersDirty_ = true;
+    if (dispatchDepth_ == 0) compactListeners();
+}
+
+void DisplayObject::compactListeners() {
+    if (!listenersDirty_) return;
+    std::erase_if(listeners_, [](const auto& l) { return !l->active; });
+    listenersDirty_ = false;
+}
+
+void DisplayObject::dispatch(const Event& event) {
+    // Handlers added while this runs wait for the next event; removed ones are skipped.
+    const std::size_t count = listeners_.size();
+    ++dispatchDepth_;
+    for (std::size_t i = 0; i < count && i < listeners_.size(); ++i) {
+        // Held by a copy of its pointer: a handler may add listeners and so move the list.
+        const std::shared_ptr<Listener> listener = listeners_[i];
+        if (listener->active && listener->type == event.type) listener->handler(event);
+    }
+    --dispatchDepth_;
+    if (dispatchDepth_ == 0) compactListeners();
+}
+
+}  // namespace platform

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/display/event.h"
+#include "platform/display/geometry.h"
+#include "platform/display/look.h"
+
+namespace platform {
+
+class Container;
+class Clip;
+class Stage;
+class TextField;
+
+// A node of the display tree. Objects are always owned through shared_ptr so that code
+// running on an object can keep it alive while it takes itself off the display list.
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    explicit DisplayObject(std::string name = {});
+    virtual ~DisplayObject() = default;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void setX(double x) { x_ = x; }
+    void setY(double y) { y_ = y; }
+    void setPosition(double x, double y) { x_ = x, y_ = y; }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    void setScaleX(double s) { scaleX_ = s; }
+    void setScaleY(double s) { scaleY_ = s; }
+    double rotation() const { return rotation_; }
+    void setRotation(double degrees) { rotation_ = degrees; }
+    double alpha() const { return alpha_; }
+    void setAlpha(double alpha) { alpha_ = alpha; }
+    bool visible() const { return visible_; }
+    void setVisible(bool visible) { visible_ = visible; }
+
+    // Width and height are the scaled size of the local bounds; setting them scales.
+    double width() const;
+    double height() const;
+    void setWidth(double width);
+    void setHeight(double height);
+
+    // Input switches: own input (may be a target) and children's input (children may be targets).
+    bool mouseEnabled() const { return mouseEnabled_; }
+    bool mouseChildren() const { return mouseChildren_; }
+    void setMouseEnabled(bool on) { mouseEnabled_ = on; }
+    void setMouseChildren(bool on) { mouseChildren_ = on; }
+    bool handCursor() const { return handCursor_; }
+    void setHandCursor(bool on) { handCursor_ = on; }
+
+    const Look& look() const { return look_; }
+    Look& look() { return look_; }
+    void setLook(Look look) { look_ = std::move(look); }
+    const std::vector<GlowFilter>& filters() const { return filters_; }
+    void setFilters(std::vector<GlowFilter> filters) { filters_ = std::move(filters); }
+    const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
+    void setMask(std::shared_ptr<DisplayObject> mask) { mask_ = std::move(mask); }
+    bool motionBlur() const { return motionBlur_; }
+    void setMotionBlur(bool on) { motionBlur_ = on; }
+
+    // Small numeric fields that code attaches to objects it manages (num, vx, vy, dir).
+    double field(std::string_view key, double fallback = 0) const;
+    bool hasField(std::string_view key) const;
+    void setField(std::string_view key, double value);
+
+    Container* parent() const { return parent_; }
+    Stage* stage() const;
+    bool isOnStage() const { return stage() != nullptr; }
+    // False once this object or an ancestor was taken off its parent: its scripts and
+    // handlers must not run any more.
+    bool isLive() const;
+    std::shared_ptr<DisplayObject> self() { return weak_from_this().lock(); }
+
+    Matrix localMatrix() const { return Matrix::of(x_, y_, scaleX_, scaleY_, rotation_); }
+    Matrix stageMatrix() const;
+    Point localToStage(Point p) const { return stageMatrix().apply(p); }
+    Point stageToLocal(Point p) const { return stageMatrix().inverse().apply(p); }
+
+    // The object's own art in local coordinates (empty for a bare container).
+    virtual Rect ownBounds() const;
+    virtual bool hasOwnArea() const { return look_.hasArea(); }
+    // Own art and every descendant, hidden ones included, in local coordinates.
+    virtual Rect localBounds() const;
+    Rect stageBounds() const { return stageMatrix().applyToRect(localBounds()); }
+
+    // Listeners are identified by key: registering a key twice adds nothing, removing an
+    // absent key does nothing, and a handler may remove itself while it runs.
+    void addListener(EventType type, std::string key, Handler handler);
+    void removeListener(EventType type, std::string_view key);
+    bool hasListener(EventType type, std::string_view key) const;
+    bool hasListeners(EventType type) const;
+    void removeAllListeners();
+    void dispatch(const Event& event);
+
+    virtual Container* asContainer() { return nullptr; }
+    virtual const Container* asContainer() const { return nullptr; }
+    virtual Clip* asClip() { return nullptr; }
+    virtual TextField* asTextField() { return nullptr; }
+
+private:
+    friend class Container;
+
+    struct Listener {
+        EventType type;
+        std::string key;
+        Handler handler;
+        bool active;
+    };
+    void compactListeners();
+
+    std::string name_;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    bool visible_ = true;
+    bool mouseEnabled_ = true;
+    bool mouseChildren_ = true;
+    bool handCursor_ = false;
+    bool motionBlur_ = false;
+    Look look_;
+    std::vector<GlowFilter> filters_;
+    std::shared_ptr<DisplayObject> mask_;
+    std::vector<std::pair<std::string, double>> fields_;
+    std::vector<std::shared_ptr<Listener>> listeners_;
+    int dispatchDepth_ = 0;
+    bool listenersDirty_ = false;
+
+    Container* parent_ = nullptr;
+    bool leftDisplayList_ = false;
+};
+
+using DisplayPtr = std::shared_ptr<DisplayObject>;
+
+}  // namespace platform

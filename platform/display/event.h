@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/display/geometry.h"
+
+namespace platform {
+
+class DisplayObject;
+
+enum class EventType {
+    Press,             // pointer down on the object
+    Release,           // pointer up; bubbles to the stage wherever it happens
+    Click,             // down and up on the same object, after the release
+    PointerOver,       // pointer entered the object or one of its children (roll-over)
+    PointerOut,        // pointer left the object together with its children
+    PointerMove,       // pointer moved
+    PointerLeftStage,  // pointer left the window; stage only
+    EnterFrame,        // once per displayed frame
+};
+
+const char* eventTypeName(EventType type);
+
+struct Event {
+    EventType type = EventType::Press;
+    DisplayObject* target = nullptr;
+    DisplayObject* currentTarget = nullptr;
+    Point stagePoint;
+};
+
+using Handler = std::function<void(const Event&)>;
+
+}  // namespace platform

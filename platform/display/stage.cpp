@@ -1,0 +1,185 @@
+#include "platform/display/stage.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+struct Hit {
+    bool hit = false;
+    DisplayObject* target = nullptr;
+};
+
+// Topmost first. A hit on something that may not be a target makes the nearest ancestor
+// that may be one the target; an object with both switches off is left out with its subtree.
+// `inParent` is the pointer in the coordinates of the object's parent.
+Hit findTarget(DisplayObject& object, Point inParent) {
+    if (!object.visible()) return {};
+    if (!object.mouseEnabled() && !object.mouseChildren()) return {};
+    const Point p = object.localMatrix().inverse().apply(inParent);
+    const Container* container = object.asContainer();
+    DisplayObject* self = object.mouseEnabled() ? &object : nullptr;
+    if (container) {
+        const auto& children = container->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            Hit inner = findTarget(**it, p);
+            if (!inner.hit) continue;
+            if (object.mouseChildren() && inner.target) return inner;
+            return {true, self};
+        }
+    }
+    if (object.hasOwnArea() && object.ownBounds().contains(p)) return {true, self};
+    return {};
+}
+
+}  // namespace
+
+Stage::Stage(Logger& logger) : Container("stage"), logger_(logger) {
+    look() = Look{};
+    look().box = {0, 0, kWidth, kHeight};
+}
+
+DisplayObject* Stage::targetAt(Point p) {
+    for (auto it = children().rbegin(); it != children().rend(); ++it) {
+        const Hit hit = findTarget(**it, p);
+        if (hit.hit) return hit.target ? hit.target : this;
+    }
+    return this;
+}
+
+void Stage::dispatchAlongPath(EventType type, DisplayObject* target, Point p) {
+    // The path is fixed before the first handler runs; objects that leave the display list
+    // on the way are skipped, and the stage always gets its turn.
+    const std::size_t base = path_.size();
+    for (DisplayObject* node = target; node; node = node->parent())
+        if (DisplayPtr held = node->self()) path_.push_back(std::move(held));
+    Event event{type, target, nullptr, p};
+    for (std::size_t i = base; i < path_.size(); ++i) {
+        DisplayObject* node = path_[i].get();
+        if (node != this && node->stage() != this) continue;
+        event.currentTarget = node;
+        node->dispatch(event);
+    }
+    path_.resize(base);
+}
+
+void Stage::pointerDown(Point p) {
+    pointer_ = p;
+    pointerInside_ = true;
+    refreshHover();
+    if (pointerIsDown_) return;
+    pointerIsDown_ = true;
+    DisplayObject* target = targetAt(p);
+    pressTarget_ = target->self();
+    dispatchAlongPath(EventType::Press, target, p);
+}
+
+void Stage::pointerMove(Point p) {
+    pointer_ = p;
+    pointerInside_ = true;
+    followDrag();
+    dispatchAlongPath(EventType::PointerMove, targetAt(p), p);
+    refreshHover();
+}
+
+void Stage::pointerUp(Point p) {
+    pointer_ = p;
+    if (!pointerIsDown_) return;
+    pointerIsDown_ = false;
+    followDrag();
+    DisplayObject* target = targetAt(p);
+    DisplayPtr keepTarget = target->self();
+    const DisplayPtr pressed = pressTarget_.lock();
+    pressTarget_.reset();
+    dispatchAlongPath(EventType::Release, target, p);
+    if (pressed && pressed.get() == target && (target == this || target->stage() == this))
+        dispatchAlongPath(EventType::Click, target, p);
+    refreshHover();
+}
+
+void Stage::pointerLeft() {
+    pointerInside_ = false;
+    Event event{EventType::PointerLeftStage, this, this, pointer_};
+    dispatch(event);
+    refreshHover();
+}
+
+void Stage::startDrag(DisplayObject& object) {
+    dragged_ = object.self();
+    followDrag();
+}
+
+void Stage::stopDrag() { dragged_.reset(); }
+
+void Stage::followDrag() {
+    const DisplayPtr object = dragged_.lock();
+    if (!object || !object->parent()) return;
+    const Point local = object->parent()->stageToLocal(pointer_);
+    object->setPosition(local.x, local.y);
+}
+
+void Stage::refreshHover() {
+    newHover_.clear();
+    if (pointerInside_) {
+        for (DisplayObject* node = targetAt(pointer_); node && node != this; node = node->parent())
+            if (DisplayPtr held = node->self()) newHover_.push_back(std::move(held));
+    }
+    const auto inNew = [&](const DisplayObject* object) {
+        return std::any_of(newHover_.begin(), newHover_.end(),
+                           [&](const DisplayPtr& held) { return held.get() == object; });
+    };
+    // Out for what the pointer left (innermost first), then over for what it entered
+    // (outermost first); moving between an object's own children fires neither.
+    for (const auto& weak : hoverChain_) {
+        const DisplayPtr old = weak.lock();
+        if (!old || inNew(old.get())) continue;
+        Event event{EventType::PointerOut, old.get(), old.get(), pointer_};
+        if (old->stage() == this) old->dispatch(event);
+    }
+    const auto inOld = [&](const DisplayObject* object) {
+        return std::any_of(hoverChain_.begin(), hoverChain_.end(),
+                           [&](const auto& weak) { return weak.lock().get() == object; });
+    };
+    for (auto it = newHover_.rbegin(); it != newHover_.rend(); ++it) {
+        if (inOld(it->get())) continue;
+        Event event{EventType::PointerOver, it->get(), it->get(), pointer_};
+        if ((*it)->stage() == this) (*it)->dispatch(event);
+    }
+    hoverChain_.assign(newHover_.begin(), newHover_.end());
+    newHover_.clear();
+}
+
+bool Stage::wantsHandCursor() const {
+    return std::any_of(hoverChain_.begin(), hoverChain_.end(), [](const auto& weak) {
+        const DisplayPtr object = weak.lock();
+        return object && object->handCursor() && object->mouseEnabled();
+    });
+}
+
+void Stage::collectFrameWork(DisplayObject& object) {
+    if (object.hasListeners(EventType::EnterFrame))
+        if (DisplayPtr held = object.self()) frameListeners_.push_back(std::move(held));
+    if (Clip* clip = object.asClip(); clip && clip->isPlaying())
+        if (DisplayPtr held = object.self()) playingClips_.push_back(std::move(held));
+    if (const Container* container = object.asContainer())
+        for (const auto& child : container->children()) collectFrameWork(*child);
+}
+
+void Stage::tickFrame() {
+    ++framesTicked_;
+    collectFrameWork(*this);
+    for (const DisplayPtr& object : playingClips_)
+        if (object->stage() == this) object->asClip()->advance();
+    Event event{EventType::EnterFrame, nullptr, nullptr, pointer_};
+    for (const DisplayPtr& object : frameListeners_) {
+        if (object.get() != this && object->stage() != this) continue;
+        event.target = event.currentTarget = object.get();
+        object->dispatch(event);
+    }
+    playingClips_.clear();
+    frameListeners_.clear();
+    if (pointerInside_) refreshHover();
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/display/clip.h"
+#include "platform/display/container.h"
+#include "platform/log/logger.h"
+
+namespace platform {
+
+// The root of the display tree at design size, the one pointer, and the frame tick's
+// clip and per-frame phases.
+class Stage : public Container {
+public:
+    static constexpr double kWidth = 800;
+    static constexpr double kHeight = 480;
+
+    explicit Stage(Logger& logger);
+
+    Logger& logger() const { return logger_; }
+
+    // Pointer input at stage coordinates. Only one pointer exists.
+    void pointerDown(Point p);
+    void pointerMove(Point p);
+    void pointerUp(Point p);
+    void pointerLeft();
+    Point pointer() const { return pointer_; }
+    bool pointerInside() const { return pointerInside_; }
+    bool isPointerDown() const { return pointerIsDown_; }
+
+    // The topmost visible object under `p` whose input is on; the stage when there is none.
+    DisplayObject* targetAt(Point p);
+
+    // The object follows the pointer with its registration point on it until stopDrag.
+    void startDrag(DisplayObject& object);
+    void stopDrag();
+    DisplayObject* dragged() const { return dragged_.lock().get(); }
+
+    // Frame tick phases 1 and 2: advance every playing clip, parents first, then the
+    // per-frame event. Hover is refreshed afterwards since things may have moved.
+    void tickFrame();
+    // Whether the object under the pointer (or one of its ancestors) asks for a hand cursor.
+    bool wantsHandCursor() const;
+    long long framesTicked() const { return framesTicked_; }
+
+private:
+    void dispatchAlongPath(EventType type, DisplayObject* target, Point p);
+    void refreshHover();
+    void followDrag();
+    void collectFrameWork(DisplayObject& object);
+
+    Logger& logger_;
+    Point pointer_{-1, -1};
+    bool pointerInside_ = false;
+    bool pointerIsDown_ = false;
+    std::weak_ptr<DisplayObject> pressTarget_;
+    std::weak_ptr<DisplayObject> dragged_;
+    std::vector<std::weak_ptr<DisplayObject>> hoverChain_;
+    long long framesTicked_ = 0;
+
+    // Reused between ticks and dispatches so a quiet frame allocates nothing.
+    std::vector<DisplayPtr> path_;
+    std::vector<DisplayPtr> playingClips_;
+    std::vector<DisplayPtr> frameListeners_;
+    std::vector<DisplayPtr> newHover_;
+};
+
+}  // namespace platform

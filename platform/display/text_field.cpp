@@ -1,0 +1,7 @@
+#include "platform/display/text_field.h"
+
+namespace platform {
+
+TextField::TextField(std::string name, Rect box) : DisplayObject(std::move(name)), box_(box) {}
+
+}  // namespace platform
