@@ -10,7 +10,7 @@ namespace platform {
 
 class Container : public DisplayObject {
 public:
-    using DisplayObject::DisplayObject;
+    explicit Container(std::string name = {}) : DisplayObject(std::move(name)) { container_ = this; }
 
     // Adds on top. A child that has another parent leaves it first.
     void addChild(DisplayPtr child);
@@ -29,8 +29,6 @@ public:
     void setChildIndex(DisplayObject* child, std::size_t index);
 
     Rect localBounds() const override;
-    Container* asContainer() override { return this; }
-    const Container* asContainer() const override { return this; }
 
 private:
     std::vector<DisplayPtr> children_;

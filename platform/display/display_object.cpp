@@ -79,8 +79,6 @@ Matrix DisplayObject::stageMatrix() const {
     return m;
 }
 
-Rect DisplayObject::ownBounds() const { return look_.hasArea() ? look_.box : Rect{}; }
-
 Rect DisplayObject::localBounds() const { return ownBounds(); }
 
 void DisplayObject::addListener(EventType type, std::string key, Handler handler) {

@@ -87,9 +87,10 @@ public:
     Point localToStage(Point p) const { return stageMatrix().apply(p); }
     Point stageToLocal(Point p) const { return stageMatrix().inverse().apply(p); }
 
-    // The object's own art in local coordinates (empty for a bare container).
-    virtual Rect ownBounds() const;
-    virtual bool hasOwnArea() const { return look_.hasArea(); }
+    // The object's own art in local coordinates (empty for a bare container). Not virtual:
+    // hit tests call these for every object under the pointer.
+    Rect ownBounds() const { return hasOwnArea() ? look_.box : Rect{}; }
+    bool hasOwnArea() const { return alwaysHasArea_ || look_.hasArea(); }
     // Own art and every descendant, hidden ones included, in local coordinates.
     virtual Rect localBounds() const;
     Rect stageBounds() const { return stageMatrix().applyToRect(localBounds()); }
@@ -103,10 +104,13 @@ public:
     void removeAllListeners();
     void dispatch(const Event& event);
 
-    virtual Container* asContainer() { return nullptr; }
-    virtual const Container* asContainer() const { return nullptr; }
+    Container* asContainer() const { return container_; }
     virtual Clip* asClip() { return nullptr; }
     virtual TextField* asTextField() { return nullptr; }
+
+protected:
+    // For objects whose art is their whole box (text fields), whatever their look says.
+    void setAlwaysHasArea() { alwaysHasArea_ = true; }
 
 private:
     friend class Container;
@@ -126,6 +130,7 @@ private:
     bool mouseChildren_ = true;
     bool handCursor_ = false;
     bool motionBlur_ = false;
+    bool alwaysHasArea_ = false;
     Look look_;
     std::vector<GlowFilter> filters_;
     std::shared_ptr<DisplayObject> mask_;
@@ -135,6 +140,7 @@ private:
     bool listenersDirty_ = false;
 
     Container* parent_ = nullptr;
+    Container* container_ = nullptr;  // this object as a Container, if it is one
     bool leftDisplayList_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/display/stage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -13,11 +14,21 @@ struct Hit {
 
 // Topmost first. A hit on something that may not be a target makes the nearest ancestor
 // that may be one the target; an object with both switches off is left out with its subtree.
+Point toLocal(const DisplayObject& object, Point inParent) {
+    // Most objects are neither rotated nor skewed; spare them the full inverse.
+    if (object.rotation() == 0) {
+        const double sx = object.scaleX(), sy = object.scaleY();
+        if (sx == 0 || sy == 0) return {NAN, NAN};
+        return {(inParent.x - object.x()) / sx, (inParent.y - object.y()) / sy};
+    }
+    return object.localMatrix().inverse().apply(inParent);
+}
+
 // `inParent` is the pointer in the coordinates of the object's parent.
 Hit findTarget(DisplayObject& object, Point inParent) {
     if (!object.visible()) return {};
     if (!object.mouseEnabled() && !object.mouseChildren()) return {};
-    const Point p = object.localMatrix().inverse().apply(inParent);
+    const Point p = toLocal(object, inParent);
     const Container* container = object.asContainer();
     DisplayObject* self = object.mouseEnabled() ? &object : nullptr;
     if (container) {
@@ -67,10 +78,10 @@ void Stage::dispatchAlongPath(EventType type, DisplayObject* target, Point p) {
 void Stage::pointerDown(Point p) {
     pointer_ = p;
     pointerInside_ = true;
-    refreshHover();
+    DisplayObject* target = targetAt(p);
+    refreshHover(target);
     if (pointerIsDown_) return;
     pointerIsDown_ = true;
-    DisplayObject* target = targetAt(p);
     pressTarget_ = target->self();
     dispatchAlongPath(EventType::Press, target, p);
 }
@@ -79,8 +90,9 @@ void Stage::pointerMove(Point p) {
     pointer_ = p;
     pointerInside_ = true;
     followDrag();
-    dispatchAlongPath(EventType::PointerMove, targetAt(p), p);
-    refreshHover();
+    DisplayObject* target = targetAt(p);
+    dispatchAlongPath(EventType::PointerMove, target, p);
+    refreshHover(target->stage() == this || target == this ? target : targetAt(p));
 }
 
 void Stage::pointerUp(Point p) {
@@ -93,9 +105,10 @@ void Stage::pointerUp(Point p) {
     const DisplayPtr pressed = pressTarget_.lock();
     pressTarget_.reset();
     dispatchAlongPath(EventType::Release, target, p);
-    if (pressed && pressed.get() == target && (target == this || target->stage() == this))
+    const bool targetStays = target == this || target->stage() == this;
+    if (pressed && pressed.get() == target && targetStays)
         dispatchAlongPath(EventType::Click, target, p);
-    refreshHover();
+    refreshHover(targetStays ? target : targetAt(p));
 }
 
 void Stage::pointerLeft() {
@@ -119,10 +132,12 @@ void Stage::followDrag() {
     object->setPosition(local.x, local.y);
 }
 
-void Stage::refreshHover() {
+void Stage::refreshHover() { refreshHover(pointerInside_ ? targetAt(pointer_) : nullptr); }
+
+void Stage::refreshHover(DisplayObject* target) {
     newHover_.clear();
     if (pointerInside_) {
-        for (DisplayObject* node = targetAt(pointer_); node && node != this; node = node->parent())
+        for (DisplayObject* node = target; node && node != this; node = node->parent())
             if (DisplayPtr held = node->self()) newHover_.push_back(std::move(held));
     }
     const auto inNew = [&](const DisplayObject* object) {

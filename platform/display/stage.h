@@ -47,6 +47,7 @@ public:
 private:
     void dispatchAlongPath(EventType type, DisplayObject* target, Point p);
     void refreshHover();
+    void refreshHover(DisplayObject* target);
     void followDrag();
     void collectFrameWork(DisplayObject& object);
 

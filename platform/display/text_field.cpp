@@ -2,6 +2,9 @@
 
 namespace platform {
 
-TextField::TextField(std::string name, Rect box) : DisplayObject(std::move(name)), box_(box) {}
+TextField::TextField(std::string name, Rect box) : DisplayObject(std::move(name)) {
+    look().box = box;
+    setAlwaysHasArea();
+}
 
 }  // namespace platform

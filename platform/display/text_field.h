@@ -15,8 +15,8 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
-    const Rect& box() const { return box_; }
-    void setBox(Rect box) { box_ = box; }
+    const Rect& box() const { return look().box; }
+    void setBox(Rect box) { look().box = box; }
     double fontSize() const { return fontSize_; }
     void setFontSize(double size) { fontSize_ = size; }
     Color color() const { return color_; }
@@ -28,13 +28,10 @@ public:
     bool bold() const { return bold_; }
     void setBold(bool on) { bold_ = on; }
 
-    Rect ownBounds() const override { return box_; }
-    bool hasOwnArea() const override { return true; }
     TextField* asTextField() override { return this; }
 
 private:
     std::string text_;
-    Rect box_;
     double fontSize_ = 16;
     Color color_ = Color::rgb(0x000000);
     TextAlign align_ = TextAlign::Left;
