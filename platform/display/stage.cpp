@@ -61,18 +61,20 @@ DisplayObject* Stage::targetAt(Point p) {
 
 void Stage::dispatchAlongPath(EventType type, DisplayObject* target, Point p) {
     // The path is fixed before the first handler runs; objects that leave the display list
-    // on the way are skipped, and the stage always gets its turn.
+    // on the way are skipped, and the stage (not owned through a shared_ptr) always comes last.
     const std::size_t base = path_.size();
-    for (DisplayObject* node = target; node; node = node->parent())
+    for (DisplayObject* node = target; node && node != this; node = node->parent())
         if (DisplayPtr held = node->self()) path_.push_back(std::move(held));
     Event event{type, target, nullptr, p};
     for (std::size_t i = base; i < path_.size(); ++i) {
         DisplayObject* node = path_[i].get();
-        if (node != this && node->stage() != this) continue;
+        if (node->stage() != this) continue;
         event.currentTarget = node;
         node->dispatch(event);
     }
     path_.resize(base);
+    event.currentTarget = this;
+    dispatch(event);
 }
 
 void Stage::pointerDown(Point p) {
@@ -83,6 +85,7 @@ void Stage::pointerDown(Point p) {
     if (pointerIsDown_) return;
     pointerIsDown_ = true;
     pressTarget_ = target->self();
+    pressedStage_ = target == this;
     dispatchAlongPath(EventType::Press, target, p);
 }
 
@@ -103,10 +106,12 @@ void Stage::pointerUp(Point p) {
     DisplayObject* target = targetAt(p);
     DisplayPtr keepTarget = target->self();
     const DisplayPtr pressed = pressTarget_.lock();
+    const bool sameTarget = target == this ? pressedStage_ : pressed.get() == target;
     pressTarget_.reset();
+    pressedStage_ = false;
     dispatchAlongPath(EventType::Release, target, p);
     const bool targetStays = target == this || target->stage() == this;
-    if (pressed && pressed.get() == target && targetStays)
+    if (sameTarget && targetStays)
         dispatchAlongPath(EventType::Click, target, p);
     refreshHover(targetStays ? target : targetAt(p));
 }
@@ -173,7 +178,7 @@ bool Stage::wantsHandCursor() const {
 }
 
 void Stage::collectFrameWork(DisplayObject& object) {
-    if (object.hasListeners(EventType::EnterFrame))
+    if (&object != this && object.hasListeners(EventType::EnterFrame))
         if (DisplayPtr held = object.self()) frameListeners_.push_back(std::move(held));
     if (Clip* clip = object.asClip(); clip && clip->isPlaying())
         if (DisplayPtr held = object.self()) playingClips_.push_back(std::move(held));
@@ -186,9 +191,11 @@ void Stage::tickFrame() {
     collectFrameWork(*this);
     for (const DisplayPtr& object : playingClips_)
         if (object->stage() == this) object->asClip()->advance();
-    Event event{EventType::EnterFrame, nullptr, nullptr, pointer_};
+    // The stage is no shared_ptr; it takes the per-frame event first, like a tree root would.
+    Event event{EventType::EnterFrame, this, this, pointer_};
+    dispatch(event);
     for (const DisplayPtr& object : frameListeners_) {
-        if (object.get() != this && object->stage() != this) continue;
+        if (object->stage() != this) continue;
         event.target = event.currentTarget = object.get();
         object->dispatch(event);
     }

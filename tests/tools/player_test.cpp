@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/clip.h"
+#include "platform/display/text_field.h"
+#include "tools/play/player.h"
+
+namespace {
+
+using namespace platform;
+
+struct FakeSubject final : play::Subject {
+    std::string label = "p1";
+    std::vector<std::string> bar;
+    std::string currentLabel() const override { return label; }
+    std::optional<std::string> stateValue(std::string_view name) const override {
+        if (name == "knifeTaken") return "true";
+        return std::nullopt;
+    }
+    std::vector<std::string> barItems() const override { return bar; }
+};
+
+std::shared_ptr<Clip> box(const std::string& name, Rect r) {
+    auto clip = std::make_shared<Clip>(name);
+    clip->look().shape = Shape::Rectangle;
+    clip->look().box = r;
+    return clip;
+}
+
+struct PlayerFixture : ::testing::Test {
+    RecordingLogger logger;
+    HeadlessHost host{logger};
+    FakeSubject* subject = nullptr;
+    play::Player player{host,
+                        [this](const play::Command& c)
+                            -> std::variant<std::unique_ptr<play::Subject>, std::string> {
+                            if (c.verb == "load" && c.args[0] == "Missing") return "no such package";
+                            auto made = std::make_unique<FakeSubject>();
+                            subject = made.get();
+                            return made;
+                        },
+                        {}};
+
+    std::vector<std::string> run(const std::string& text) {
+        auto parsed = play::parseScript(text);
+        EXPECT_TRUE(std::holds_alternative<play::Script>(parsed));
+        return player.run(std::get<play::Script>(parsed));
+    }
+};
+
+TEST(PlayScript, RejectsUnknownCommandsAndWrongArgumentCounts) {
+    const struct {
+        const char* text;
+        int line;
+        const char* message;
+    } cases[] = {
+        {"load Game1\nfly away\n", 2, "unknown command 'fly'"},
+        {"# comment\n\npress\n", 3, "usage: press <object>"},
+        {"drag a\n", 1, "usage: drag <bar item> <target>"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = play::parseScript(c.text);
+        ASSERT_TRUE(std::holds_alternative<play::ScriptError>(parsed)) << c.text;
+        EXPECT_EQ(std::get<play::ScriptError>(parsed).line, c.line);
+        EXPECT_EQ(std::get<play::ScriptError>(parsed).message, c.message);
+    }
+}
+
+TEST_F(PlayerFixture, PressFindsNestedObjectsByPathAndPrefersTheVisibleOne) {
+    auto panel = box("panel", {0, 0, 200, 200});
+    auto hiddenButton = box("btn", {0, 0, 20, 20});
+    hiddenButton->setVisible(false);
+    auto shownButton = box("btn", {0, 0, 20, 20});
+    shownButton->setPosition(100, 100);
+    panel->addChild(hiddenButton);
+    panel->addChild(shownButton);
+    host.stage().addChild(panel);
+    int clicks = 0;
+    shownButton->addListener(EventType::Click, "count", [&](const Event&) { ++clicks; });
+
+    EXPECT_TRUE(run("press panel.btn\nclick btn\n").empty());
+    EXPECT_EQ(clicks, 2);
+    const auto failures = run("press nothing.here\n");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], "line 1: press nothing.here: no object 'nothing.here' on the stage");
+}
+
+TEST_F(PlayerFixture, ExpectationsReportOneLineEach) {
+    auto text = std::make_shared<TextField>("score_txt");
+    text->setText("5000");
+    host.stage().addChild(text);
+    const auto failures = run(
+        "load Game1\n"
+        "expect label p1\n"
+        "expect label p2\n"
+        "expect flag knifeTaken true\n"
+        "expect flag nosuch true\n"
+        "expect bar -\n"
+        "expect text score_txt 5000\n"
+        "expect text score_txt 10\n"
+        "advance soon\n");
+    ASSERT_EQ(failures.size(), 4u);
+    EXPECT_EQ(failures[0], "line 3: expect label p2: got 'p1'");
+    EXPECT_EQ(failures[1], "line 5: expect flag nosuch true: the state store has no field 'nosuch'");
+    EXPECT_EQ(failures[2], "line 8: expect text score_txt 10: got '5000'");
+    EXPECT_EQ(failures[3], "line 9: advance soon: not a number of milliseconds");
+}
+
+TEST_F(PlayerFixture, LoadErrorsAndMissingSubjectAreReported) {
+    const auto failures = run("expect label p1\nload Missing\n");
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0], "line 1: expect label p1: nothing loaded");
+    EXPECT_EQ(failures[1], "line 2: load Missing: no such package");
+}
+
+TEST_F(PlayerFixture, DragMovesTheHeldItemUntilItOverlapsTheTarget) {
+    auto item = box("knife", {-10, -10, 20, 20});
+    item->setPosition(50, 400);
+    auto target = box("board", {0, 0, 40, 40});
+    target->setPosition(600, 100);
+    host.stage().addChild(target);
+    host.stage().addChild(item);
+    Point releasedAt{};
+    item->addListener(EventType::Press, "drag", [&](const Event&) { host.stage().startDrag(*item); });
+    host.stage().addListener(EventType::Release, "drop", [&](const Event& e) {
+        releasedAt = e.stagePoint;
+        host.stage().stopDrag();
+    });
+
+    EXPECT_TRUE(run("drag knife board\n").empty());
+    EXPECT_TRUE(item->stageBounds().overlaps(target->stageBounds()));
+    EXPECT_GT(releasedAt.x, 500);
+    EXPECT_LT(releasedAt.x, 620);  // released on first overlap, before the target's centre
+
+    item->removeListener(EventType::Press, "drag");
+    item->setPosition(50, 400);
+    const auto failures = run("drag knife board\n");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], "line 1: drag knife board: 'knife' never reached 'board'");
+}
+
+}  // namespace

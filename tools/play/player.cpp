@@ -1,0 +1,208 @@
+#include "tools/play/player.h"
+
+#include <charconv>
+#include "platform/display/text_field.h"
+
+namespace play {
+
+using platform::DisplayObject;
+using platform::Point;
+
+namespace {
+
+bool showsOnStage(const DisplayObject& object) {
+    for (const DisplayObject* node = &object; node; node = node->parent())
+        if (!node->visible()) return false;
+    return true;
+}
+
+void collectNamed(DisplayObject& node, std::string_view name, std::vector<DisplayObject*>& out) {
+    if (node.name() == name) out.push_back(&node);
+    if (const auto* container = node.asContainer()) {
+        const auto& children = container->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            collectNamed(**it, name, out);
+    }
+}
+
+std::string join(const std::vector<std::string>& items) {
+    std::string out;
+    for (const auto& item : items) out += (out.empty() ? "" : ",") + item;
+    return out;
+}
+
+std::string lineOf(const Command& command) {
+    std::string text = command.verb;
+    for (const auto& arg : command.args) text += " " + arg;
+    return text;
+}
+
+}  // namespace
+
+namespace {
+
+// Every object reached by following `segments` down from `node`, topmost first.
+void resolveBelow(DisplayObject& node, const std::vector<std::string_view>& segments,
+                  std::size_t next, std::vector<DisplayObject*>& out) {
+    if (next == segments.size()) {
+        out.push_back(&node);
+        return;
+    }
+    const auto* container = node.asContainer();
+    if (!container) return;
+    const auto& children = container->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if ((*it)->name() == segments[next]) resolveBelow(**it, segments, next + 1, out);
+}
+
+std::vector<std::string_view> splitPath(std::string_view path) {
+    std::vector<std::string_view> segments;
+    for (std::size_t start = 0;;) {
+        const auto dot = path.find('.', start);
+        segments.push_back(path.substr(start, dot - start));
+        if (dot == std::string_view::npos) return segments;
+        start = dot + 1;
+    }
+}
+
+}  // namespace
+
+DisplayObject* findOnStage(platform::Stage& stage, std::string_view path) {
+    const std::vector<std::string_view> segments = splitPath(path);
+    std::vector<DisplayObject*> heads;
+    collectNamed(stage, segments.front(), heads);
+    std::vector<DisplayObject*> found;
+    for (DisplayObject* head : heads) resolveBelow(*head, segments, 1, found);
+    for (DisplayObject* object : found)
+        if (showsOnStage(*object)) return object;
+    return found.empty() ? nullptr : found.front();
+}
+
+Player::Player(platform::HeadlessHost& host, Starter starter, Screenshotter screenshotter)
+    : host_(host), starter_(std::move(starter)), screenshotter_(std::move(screenshotter)) {}
+
+std::vector<std::string> Player::run(const Script& script) {
+    failures_.clear();
+    for (const Command& command : script.commands) execute(command);
+    return failures_;
+}
+
+void Player::execute(const Command& command) {
+    const std::string& verb = command.verb;
+    if (verb == "load" || verb == "shell") return start(command);
+    if (verb == "press" || verb == "click") return pressAndRelease(command);
+    if (verb == "move") return moveTo(command);
+    if (verb == "leave") return host_.leave();
+    if (verb == "drag") return drag(command);
+    if (verb == "advance") return advance(command);
+    if (verb == "expect") return expect(command);
+    if (verb == "screenshot") return screenshot(command);
+    fail(command, "unknown command");
+}
+
+void Player::fail(const Command& command, const std::string& message) {
+    failures_.push_back("line " + std::to_string(command.line) + ": " + lineOf(command) + ": " +
+                        message);
+}
+
+DisplayObject* Player::resolve(const Command& command, const std::string& path) {
+    DisplayObject* object = findOnStage(host_.stage(), path);
+    if (!object) fail(command, "no object '" + path + "' on the stage");
+    return object;
+}
+
+void Player::start(const Command& command) {
+    auto started = starter_(command);
+    if (auto* error = std::get_if<std::string>(&started)) return fail(command, *error);
+    subject_ = std::move(std::get<std::unique_ptr<Subject>>(started));
+}
+
+void Player::pressAndRelease(const Command& command) {
+    DisplayObject* object = resolve(command, command.args[0]);
+    if (!object) return;
+    const Point at = object->stageBounds().centre();
+    host_.move(at);
+    host_.press(at);
+    host_.release(at);
+}
+
+void Player::moveTo(const Command& command) {
+    if (DisplayObject* object = resolve(command, command.args[0]))
+        host_.move(object->stageBounds().centre());
+}
+
+void Player::drag(const Command& command) {
+    DisplayObject* item = resolve(command, command.args[0]);
+    DisplayObject* target = resolve(command, command.args[1]);
+    if (!item || !target) return;
+    const Point from = item->stageBounds().centre();
+    const Point to = target->stageBounds().centre();
+    host_.move(from);
+    host_.press(from);
+    constexpr int kSteps = 20;
+    // The item is held by weak handle: the press may replace or remove it.
+    const std::weak_ptr<DisplayObject> held = item->self();
+    for (int step = 1; step <= kSteps; ++step) {
+        const double f = static_cast<double>(step) / kSteps;
+        const Point at{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
+        host_.move(at);
+        const auto alive = held.lock();
+        const DisplayObject* hit = findOnStage(host_.stage(), command.args[1]);
+        if (alive && hit && alive->stageBounds().overlaps(hit->stageBounds())) {
+            host_.release(at);
+            return;
+        }
+    }
+    host_.release(to);
+    fail(command, "'" + command.args[0] + "' never reached '" + command.args[1] + "'");
+}
+
+void Player::advance(const Command& command) {
+    long long ms = 0;
+    const std::string& text = command.args[0];
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ms);
+    if (error != std::errc() || end != text.data() + text.size() || ms < 0)
+        return fail(command, "not a number of milliseconds");
+    host_.advance(ms);
+}
+
+void Player::expect(const Command& command) {
+    const std::string& what = command.args[0];
+    const std::string& name = command.args[1];
+    const std::string wanted = command.args.size() > 2 ? command.args[2] : "";
+    if (what == "visible" || what == "text") {
+        DisplayObject* object = resolve(command, name);
+        if (!object) return;
+        std::string actual;
+        if (what == "visible") {
+            actual = showsOnStage(*object) ? "true" : "false";
+        } else if (auto* text = object->asTextField()) {
+            actual = text->text();
+        } else {
+            return fail(command, "'" + name + "' is not a text field");
+        }
+        if (actual != wanted) fail(command, "got '" + actual + "'");
+        return;
+    }
+    if (!subject_) return fail(command, "nothing loaded");
+    if (what == "label") {
+        if (subject_->currentLabel() != name) fail(command, "got '" + subject_->currentLabel() + "'");
+    } else if (what == "flag") {
+        const auto value = subject_->stateValue(name);
+        if (!value) return fail(command, "the state store has no field '" + name + "'");
+        if (*value != wanted) fail(command, "got '" + *value + "'");
+    } else if (what == "bar") {
+        const std::string actual = join(subject_->barItems());
+        const std::string expected = name == "-" ? "" : name;
+        if (actual != expected) fail(command, "got '" + actual + "'");
+    } else {
+        fail(command, "expect label|flag|bar|text|visible");
+    }
+}
+
+void Player::screenshot(const Command& command) {
+    std::string error = "screenshots are not available";
+    if (!screenshotter_ || !screenshotter_(command.args[0], error)) fail(command, error);
+}
+
+}  // namespace play
