@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/text_field.h"
+#include "platform/host/headless_host.h"
+#include "runtime/level/scene_timeline.h"
+
+namespace {
+
+using namespace platform;
+using runtime::SceneTimeline;
+using runtime::Variant;
+
+struct LevelFixture : ::testing::Test {
+    RecordingLogger logger;
+    HeadlessHost host{logger};
+    runtime::LevelContext context{host.engine().scheduler(), host.engine().tweener(), host.sound(),
+                                  host.device(), logger, "https://example.org/store"};
+    std::shared_ptr<SceneTimeline> level;
+    std::shared_ptr<Clip> mute;
+    std::shared_ptr<TextField> clock;
+
+    void build(Variant variant) {
+        level = std::make_shared<SceneTimeline>(context, variant, 20);
+        level->Var().declare("Pause", runtime::FieldType::Boolean, false);
+        level->addLabel(1, "start");
+        level->addLabel(12, "init");
+        level->addLabel(14, "p1");
+        level->addLabel(20, "gover");
+        level->setFrameScript(1, [this] { level->stop(); });
+        auto black = std::make_shared<DisplayObject>("black_mc");
+        black->setAlpha(0);
+        auto panel = std::make_shared<Container>("walkBg");
+        mute = std::make_shared<Clip>("mute", 2);
+        mute->setFrameScript(1, [this] { mute->stop(); });
+        panel->addChild(mute);
+        auto overlay = std::make_shared<DisplayObject>("pauseMc");
+        overlay->setVisible(false);
+        clock = std::make_shared<TextField>("time_txt");
+        for (DisplayPtr child : std::initializer_list<DisplayPtr>{black, panel, overlay, clock})
+            level->addChild(child);
+        host.stage().addChild(level);
+        level->enterFirstFrame();
+        mute->enterFirstFrame();
+    }
+
+    double blackAlpha() const { return level->instance("black_mc")->alpha(); }
+};
+
+TEST_F(LevelFixture, BlackFadeChangesSceneBehindTheBlackAndGivesInputBackAtTheEnd) {
+    build(Variant::TabBar);
+    level->goto_fun("init");
+    EXPECT_FALSE(level->inputOn());
+    host.advance(300);
+    EXPECT_EQ(level->currentLabel(), "start");
+    host.advance(1);
+    EXPECT_EQ(level->currentLabel(), "init");
+    EXPECT_GT(blackAlpha(), 0.9);
+    EXPECT_FALSE(level->inputOn());
+    // Each step starts on the frame its predecessor ends on, so the 0.7 s land a few frames late.
+    host.advance(250);
+    EXPECT_FALSE(level->inputOn());
+    host.advance(300);
+    EXPECT_DOUBLE_EQ(blackAlpha(), 0);
+    EXPECT_TRUE(level->inputOn());
+}
+
+TEST_F(LevelFixture, InputGateHasNoCountTheLastCallWins) {
+    build(Variant::Arrow);
+    level->mouse_disable_fun();
+    level->mouse_disable_fun();
+    level->mouse_enable_fun();
+    EXPECT_TRUE(level->inputOn());
+    EXPECT_TRUE(level->mouseChildren());
+}
+
+TEST_F(LevelFixture, ClockCountsOnlyUnpausedTicksAndWritesMinutesAndSeconds) {
+    build(Variant::Arrow);
+    for (int i = 0; i < 59; ++i) level->timer_fun();
+    EXPECT_EQ(clock->text(), "00:59");
+    level->pause_fun();
+    for (int i = 0; i < 10; ++i) level->timer_fun();
+    EXPECT_EQ(level->timeCount, 59);
+    level->pause_fun();
+    level->timer_fun();
+    EXPECT_EQ(clock->text(), "01:00");
+    EXPECT_EQ(level->min, "01");
+    EXPECT_EQ(level->sec, "00");
+}
+
+TEST_F(LevelFixture, ArrowListClockStopsCountingOnceTheLevelHasEnded) {
+    build(Variant::ArrowList);
+    level->timer_fun();
+    level->gameEnd = true;
+    level->timer_fun();
+    EXPECT_EQ(level->timeCount, 1);
+}
+
+TEST_F(LevelFixture, PauseAndMuteShowTheirIconFramesAndStopSounds) {
+    build(Variant::Arrow);
+    level->pause_fun();
+    EXPECT_TRUE(level->instance("pauseMc")->visible());
+    EXPECT_EQ(mute->currentFrame(), 2);
+    EXPECT_EQ(host.sound().stopAllCount, 1);
+    level->pause_fun();
+    EXPECT_FALSE(level->instance("pauseMc")->visible());
+    EXPECT_EQ(mute->currentFrame(), 1);
+
+    level->mute_fun();
+    EXPECT_EQ(mute->currentFrame(), 2);
+    level->pause_fun();
+    level->pause_fun();
+    EXPECT_EQ(mute->currentFrame(), 2) << "a muted level keeps the muted icon after a resume";
+    level->mute_fun();
+    EXPECT_EQ(mute->currentFrame(), 1);
+}
+
+TEST_F(LevelFixture, MutedLevelPlaysNoSound) {
+    build(Variant::Arrow);
+    level->playSound("click");
+    level->mute_fun();
+    level->playSound("click");
+    level->mute_fun();
+    level->playSound("drop");
+    EXPECT_EQ(host.sound().played, (std::vector<std::string>{"click", "<stop all>", "drop"}));
+}
+
+TEST_F(LevelFixture, WalkthroughDropsThePanelAndPauseTurnsItUpFromWhereItStands) {
+    build(Variant::Arrow);
+    DisplayObject* panel = level->instance("walkBg");
+    panel->setY(-500);
+    level->goto_walk_fun();
+    host.advance(200);
+    const double midway = panel->y();
+    EXPECT_GT(midway, -500);
+    level->pause_fun();
+    host.advance(42);
+    EXPECT_LT(panel->y(), midway);
+    host.advance(600);
+    EXPECT_DOUBLE_EQ(panel->y(), -500);
+}
+
+TEST_F(LevelFixture, UnloadingTheTimelineCancelsItsPendingFade) {
+    build(Variant::TabBar);
+    level->goto_fun("init");
+    host.stage().removeChild(level.get());
+    level.reset();
+    EXPECT_EQ(host.engine().scheduler().pendingCount(), 0u);
+    EXPECT_EQ(host.engine().tweener().runningCount(), 0u);
+    host.advance(1000);
+}
+
+}  // namespace
