@@ -1,50 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/display/text_field.h"
-#include "platform/host/headless_host.h"
-#include "runtime/level/scene_timeline.h"
+#include "tests/runtime/level/level_fixture.h"
 
 namespace {
+using runtime::testing::LevelFixture;
 
 using namespace platform;
-using runtime::SceneTimeline;
 using runtime::Variant;
-
-struct LevelFixture : ::testing::Test {
-    RecordingLogger logger;
-    HeadlessHost host{logger};
-    runtime::LevelContext context{host.engine().scheduler(), host.engine().tweener(), host.sound(),
-                                  host.device(), logger, "https://example.org/store"};
-    std::shared_ptr<SceneTimeline> level;
-    std::shared_ptr<Clip> mute;
-    std::shared_ptr<TextField> clock;
-
-    void build(Variant variant) {
-        level = std::make_shared<SceneTimeline>(context, variant, 20);
-        level->Var().declare("Pause", runtime::FieldType::Boolean, false);
-        level->addLabel(1, "start");
-        level->addLabel(12, "init");
-        level->addLabel(14, "p1");
-        level->addLabel(20, "gover");
-        level->setFrameScript(1, [this] { level->stop(); });
-        auto black = std::make_shared<DisplayObject>("black_mc");
-        black->setAlpha(0);
-        auto panel = std::make_shared<Container>("walkBg");
-        mute = std::make_shared<Clip>("mute", 2);
-        mute->setFrameScript(1, [this] { mute->stop(); });
-        panel->addChild(mute);
-        auto overlay = std::make_shared<DisplayObject>("pauseMc");
-        overlay->setVisible(false);
-        clock = std::make_shared<TextField>("time_txt");
-        for (DisplayPtr child : std::initializer_list<DisplayPtr>{black, panel, overlay, clock})
-            level->addChild(child);
-        host.stage().addChild(level);
-        level->enterFirstFrame();
-        mute->enterFirstFrame();
-    }
-
-    double blackAlpha() const { return level->instance("black_mc")->alpha(); }
-};
 
 TEST_F(LevelFixture, BlackFadeChangesSceneBehindTheBlackAndGivesInputBackAtTheEnd) {
     build(Variant::TabBar);

@@ -1,0 +1,247 @@
+#include "runtime/level/inventory_bar.h"
+
+#include <algorithm>
+
+#include "runtime/level/scene_timeline.h"
+
+namespace runtime {
+
+using platform::DisplayObject;
+using platform::DisplayPtr;
+using platform::EventType;
+using platform::Point;
+using platform::TweenProperty;
+
+InventoryBar::InventoryBar(SceneTimeline& level, BarGeometry geometry)
+    : level_(level), geometry_(geometry) {}
+
+platform::Container* InventoryBar::barContainer() const {
+    DisplayObject* bar = level_.instance("invMc");
+    return bar ? bar->asContainer() : nullptr;
+}
+
+void InventoryBar::reset() {
+    speed = 0;
+    moved = false;
+    invArr_.clear();
+    waitingFlights_.clear();
+    flyInProgress_ = false;
+    ++play_;
+    DisplayObject* strip = level_.instance("invMc.mc");
+    invMc1_ = strip ? strip->asContainer() : nullptr;
+}
+
+void InventoryBar::wireArrows() {
+    if (invMc1_) {
+        invMc1_->setX(0);
+        invMc1_->setField("vx", 0);
+    }
+    const struct {
+        const char* name;
+        double dir;
+    } arrows[] = {{"invMc.Lbtn", -1}, {"invMc.Rbtn", 1}};
+    for (const auto& [name, dir] : arrows) {
+        DisplayObject* arrow = level_.instance(name);
+        if (!arrow) continue;
+        arrow->setField("dir", dir);
+        arrow->setHandCursor(true);
+        arrow->addListener(EventType::PointerOver, "over_fun", [this, arrow](const platform::Event&) {
+            over_fun(*arrow);
+        });
+        arrow->addListener(EventType::PointerOut, "out_fun", [this, arrow](const platform::Event&) {
+            out_fun(*arrow);
+        });
+    }
+}
+
+void InventoryBar::add_glow_fun(DisplayObject& object) const { object.setFilters(glowArr); }
+
+void InventoryBar::remov_glow_fun(DisplayObject& object) const { object.setFilters({}); }
+
+void InventoryBar::inv_fun(DisplayObject& item) {
+    if (flyInProgress_) {
+        // One fly at a time: a second item waits for the first to settle, so every item
+        // gets its own slot and input stays off until the last one lands.
+        level_.mouse_disable_fun();
+        waitingFlights_.push_back(item.self());
+        return;
+    }
+    startFly(item);
+}
+
+void InventoryBar::startFly(DisplayObject& item) {
+    platform::Container* bar = barContainer();
+    if (!bar || !invMc1_) return;
+    level_.mouse_disable_fun();
+    flyInProgress_ = true;
+    invMc1_->setX(0);
+    invMc1_->setField("vx", 0);
+    const Point start = item.parent() ? item.parent()->localToStage({item.x(), item.y()})
+                                      : Point{item.x(), item.y()};
+    const Point end = invMc1_->localToStage({geometry_.slotPitch, 0});
+    for (const DisplayPtr& listed : invArr_) {
+        listed->setField("vx", listed->field("vx") + geometry_.slotPitch);
+        moveToSlotTarget(*listed);
+    }
+    platform::reparent(item, *bar);
+    const Point control{(start.x + end.x) / 2, start.y - kArcHeight};
+    const Point endInBar = bar->stageToLocal(end);
+    const Point controlInBar = bar->stageToLocal(control);
+    level_.tweens().to(item.self(), {500,
+                                     platform::Easing::CircIn,
+                                     {{TweenProperty::X, endInBar.x},
+                                      {TweenProperty::Y, endInBar.y},
+                                      {TweenProperty::Width, kItemSize},
+                                      {TweenProperty::Height, kItemSize},
+                                      {TweenProperty::Alpha, 0.5}},
+                                     controlInBar,
+                                     {}});
+    item.setMotionBlur(true);
+    const DisplayPtr flown = item.self();
+    const int play = play_;
+    level_.timers().after(501, [this, flown, play] {
+        if (play != play_) {
+            // The play ended while the item flew: it never reaches the next play's bar.
+            if (flown->parent()) flown->parent()->removeChild(flown.get());
+            return;
+        }
+        inv_fun1(flown);
+    });
+}
+
+void InventoryBar::inv_fun1(const DisplayPtr& item) {
+    level_.context().tweener.killTweensOf(*item);
+    item->setMotionBlur(false);
+    item->setAlpha(1);
+    level_.mouse_enable_fun();
+    invMc1_->addChild(item);
+    item->setPosition(geometry_.slotPitch, 0);
+    item->setField("vx", geometry_.slotPitch);
+    item->setField("vy", 0);
+    if (geometry_.settleUpright) item->setRotation(0);
+    item->setWidth(kItemSize);
+    item->setHeight(kItemSize);
+    invArr_.push_back(item);
+    item->setHandCursor(true);
+    DisplayObject* raw = item.get();
+    item->addListener(EventType::PointerOver, "over_fun2", [this, raw](const platform::Event&) {
+        if (!level_.gameEnd) add_glow_fun(*raw);
+    });
+    item->addListener(EventType::PointerOut, "out_fun2", [this, raw](const platform::Event&) {
+        if (!level_.gameEnd) remov_glow_fun(*raw);
+    });
+    item->addListener(EventType::Press, "press_fun", [this, raw](const platform::Event&) {
+        if (onItemPress_) onItemPress_(*raw);
+    });
+    flyInProgress_ = false;
+    while (!waitingFlights_.empty()) {
+        const DisplayPtr next = waitingFlights_.front().lock();
+        waitingFlights_.pop_front();
+        if (next) {
+            startFly(*next);
+            return;
+        }
+    }
+}
+
+long InventoryBar::listIndex(const DisplayObject& item) const {
+    for (std::size_t i = 0; i < invArr_.size(); ++i)
+        if (invArr_[i].get() == &item) return static_cast<long>(i);
+    return -1;
+}
+
+bool InventoryBar::isListed(const DisplayObject& item) const { return listIndex(item) >= 0; }
+
+void InventoryBar::moveToSlotTarget(DisplayObject& item) {
+    level_.tweens().to(item.self(), {500,
+                                     platform::Easing::QuadOut,
+                                     {{TweenProperty::X, item.field("vx")},
+                                      {TweenProperty::Y, item.field("vy")}},
+                                     {},
+                                     {}});
+}
+
+void InventoryBar::re_arrange_fun(DisplayObject& item) {
+    const long r = listIndex(item);
+    if (r < 0) return;
+    const DisplayPtr keep = invArr_[static_cast<std::size_t>(r)];
+    item.removeListener(EventType::PointerOver, "over_fun2");
+    item.removeListener(EventType::PointerOut, "out_fun2");
+    item.removeListener(EventType::Press, "press_fun");
+    if (item.parent()) item.parent()->removeChild(&item);
+    invArr_.erase(invArr_.begin() + r);
+    for (long i = r - 1; i >= 0; --i) {
+        DisplayObject& older = *invArr_[static_cast<std::size_t>(i)];
+        older.setField("vx", older.field("vx") - geometry_.slotPitch);
+        if (older.parent() == invMc1_) moveToSlotTarget(older);
+    }
+    level_.timers().after(501, [this] { re_arrange_fun2(); });
+}
+
+void InventoryBar::re_arrange_fun2() {
+    if (!invMc1_) return;
+    const double target = invMc1_->field("vx");
+    if (target < 0) invMc1_->setField("vx", std::min(0.0, target + geometry_.slotPitch));
+}
+
+void InventoryBar::remove_inv_item(std::string_view name) {
+    if (DisplayObject* item = visible_inv_item(name)) re_arrange_fun(*item);
+}
+
+DisplayObject* InventoryBar::visible_inv_item(std::string_view name) const {
+    if (!invMc1_) return nullptr;
+    const auto& children = invMc1_->children();
+    for (std::size_t i = 1; i < children.size(); ++i)
+        if (children[i]->name() == name) return children[i].get();
+    return nullptr;
+}
+
+void InventoryBar::scrollStep() {
+    if (!invMc1_) return;
+    double target = invMc1_->field("vx");
+    if (moved) {
+        target += speed;
+        if (target >= 0) target = 0;
+        const double hidden = std::max(0, static_cast<int>(invArr_.size()) - geometry_.visibleSlots);
+        if (target <= -hidden * geometry_.slotPitch) target = -hidden * geometry_.slotPitch;
+        invMc1_->setField("vx", target);
+    }
+    invMc1_->setX(invMc1_->x() + (target - invMc1_->x()) * kEasing);
+}
+
+void InventoryBar::over_fun(DisplayObject& arrow) {
+    if (level_.gameEnd || moved) return;
+    add_glow_fun(arrow);
+    speed = kScrollStep * arrow.field("dir");
+    moved = true;
+}
+
+void InventoryBar::out_fun(DisplayObject& arrow) {
+    if (level_.gameEnd || !moved) return;
+    remov_glow_fun(arrow);
+    moved = false;
+}
+
+void InventoryBar::returnToStrip(DisplayObject& item) {
+    if (!invMc1_) return;
+    invMc1_->addChild(item.self());
+    item.setPosition(item.field("vx"), item.field("vy"));
+}
+
+void InventoryBar::liftOut(DisplayObject& item) {
+    platform::Container* bar = barContainer();
+    if (!bar) return;
+    level_.context().tweener.killTweensOf(item);
+    platform::reparent(item, *bar);
+}
+
+void InventoryBar::removeAllItems() {
+    for (const DisplayPtr& item : invArr_)
+        if (item->parent()) item->parent()->removeChild(item.get());
+    invArr_.clear();
+    waitingFlights_.clear();
+    flyInProgress_ = false;
+    ++play_;
+}
+
+}  // namespace runtime
