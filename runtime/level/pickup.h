@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/display/clip.h"
+
+namespace runtime {
+
+class SceneTimeline;
+class InventoryBar;
+
+// The Garden level hides its item's shadow in the holder when the item is taken.
+struct ShadowOption {
+    std::string item;
+    std::string holder;
+    std::string child;
+};
+
+// Offering items for pick-up and arming doors; what was taken or opened lives in `Var`.
+class Pickup {
+public:
+    Pickup(SceneTimeline& level, InventoryBar& bar, std::optional<ShadowOption> shadow)
+        : level_(level), bar_(bar), shadow_(std::move(shadow)) {}
+
+    void add_list_fun(platform::DisplayObject& item);
+    void doors_open_fun(platform::DisplayObject& tap, platform::Clip& door, const std::string& name,
+                        const std::string& restLabel);
+
+private:
+    void taken_fun(platform::DisplayObject& item);
+    void dopen_fun(platform::DisplayObject& tap, const std::string& name,
+                   const std::weak_ptr<platform::DisplayObject>& door);
+    bool inTheBar(const platform::DisplayObject& item) const;
+
+    SceneTimeline& level_;
+    InventoryBar& bar_;
+    std::optional<ShadowOption> shadow_;
+};
+
+}  // namespace runtime
