@@ -4,18 +4,12 @@
 #include <string>
 
 #include "platform/display/clip.h"
+#include "runtime/level/shadow_option.h"
 
 namespace runtime {
 
 class SceneTimeline;
 class InventoryBar;
-
-// The Garden level hides its item's shadow in the holder when the item is taken.
-struct ShadowOption {
-    std::string item;
-    std::string holder;
-    std::string child;
-};
 
 // Offering items for pick-up and arming doors; what was taken or opened lives in `Var`.
 class Pickup {

@@ -1,20 +1,70 @@
 #include "runtime/level/scene_timeline.h"
 
+#include <cstdint>
+
+#include "platform/display/stage.h"
 #include "platform/display/text_field.h"
+#include "runtime/level/level_flow.h"
+#include "runtime/level/navigation.h"
+#include "runtime/level/pickup.h"
+#include "runtime/level/stage_pointer.h"
 #include "runtime/state/score.h"
 
 namespace runtime {
 
 using platform::TweenProperty;
 
-SceneTimeline::SceneTimeline(LevelContext& context, Variant variant, int totalFrames)
-    : Clip("root", totalFrames),
+SceneTimeline::SceneTimeline(LevelContext& context, const LevelSettings& settings)
+    : Clip("root", settings.totalFrames),
       context_(context),
-      variant_(variant),
+      variant_(settings.variant),
+      viewLists_(settings.viewLists),
       timers_(context.scheduler),
-      tweens_(context.tweener) {}
+      tweens_(context.tweener),
+      bar_(std::make_unique<InventoryBar>(*this, settings.bar)),
+      pickup_(std::make_unique<Pickup>(*this, *bar_, settings.shadow)),
+      pointer_(std::make_unique<StagePointer>(*this)),
+      navigation_(std::make_unique<NoNavigation>()),
+      flow_(std::make_unique<LevelFlow>(*this)) {}
 
-SceneTimeline::~SceneTimeline() = default;
+// The flow goes first: it takes the level's handlers off the stage.
+SceneTimeline::~SceneTimeline() { flow_.reset(); }
+
+void SceneTimeline::setNavigation(std::unique_ptr<Navigation> navigation) {
+    navigation_ = std::move(navigation);
+}
+
+std::string SceneTimeline::stageKey(std::string_view handler) const {
+    return std::string(handler) + "@" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+}
+
+void SceneTimeline::add_list_fun(platform::DisplayObject& item) { pickup_->add_list_fun(item); }
+
+void SceneTimeline::doors_open_fun(platform::DisplayObject& tap, platform::Clip& door,
+                                   const std::string& name, const std::string& restLabel) {
+    pickup_->doors_open_fun(tap, door, name, restLabel);
+}
+
+void SceneTimeline::inv_fun(platform::DisplayObject& item) { bar_->inv_fun(item); }
+
+void SceneTimeline::remove_inv_item(std::string_view name) { bar_->remove_inv_item(name); }
+
+void SceneTimeline::gover_fun() { flow_->gover_fun(); }
+
+void SceneTimeline::scheduleLevelEnd(platform::Millis delayMs) { flow_->scheduleLevelEnd(delayMs); }
+
+void SceneTimeline::reles_fun(const platform::Event*) {
+    if (gameEnd) return;
+    pointer_->released();
+}
+
+void SceneTimeline::leave_fun() {}
+
+void SceneTimeline::eve_fun() {
+    if (gameEnd) return;
+    if (const platform::Stage* root = stage()) pointer_->updateZone(root->pointer(), draged);
+    bar_->scrollStep();
+}
 
 platform::Clip* SceneTimeline::clipInstance(std::string_view path) const {
     platform::DisplayObject* object = instance(path);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/display/clip.h"
+#include "runtime/level/inventory_bar.h"
 #include "runtime/level/level_context.h"
+#include "runtime/level/shadow_option.h"
 #include "runtime/level/variant.h"
 #include "runtime/state/state_store.h"
 
@@ -14,9 +17,23 @@ namespace runtime {
 // The level's scene timeline: its scenes are frames, and the runtime's fields and operations
 // live on it. One per loaded level; it owns the level's state store, timers and tweens, so
 // everything of a level ends with it.
+class LevelFlow;
+class Navigation;
+class Pickup;
+class StagePointer;
+
+// How one level sets up its runtime.
+struct LevelSettings {
+    Variant variant = Variant::Arrow;
+    int totalFrames = 1;
+    BarGeometry bar;
+    bool viewLists = false;
+    std::optional<ShadowOption> shadow;
+};
+
 class SceneTimeline : public platform::Clip {
 public:
-    SceneTimeline(LevelContext& context, Variant variant, int totalFrames);
+    SceneTimeline(LevelContext& context, const LevelSettings& settings);
     ~SceneTimeline() override;
 
     Variant variant() const { return variant_; }
@@ -46,6 +63,33 @@ public:
     // Stops every sound of the app, as the level does on mute, pause and level end.
     void stopAllSounds();
 
+    // Operations the level's clips and scenes call.
+    void add_list_fun(platform::DisplayObject& item);
+    void doors_open_fun(platform::DisplayObject& tap, platform::Clip& door, const std::string& name,
+                        const std::string& restLabel);
+    void inv_fun(platform::DisplayObject& item);
+    void remove_inv_item(std::string_view name);
+    void gover_fun();
+    void goverFunc() { gover_fun(); }
+    void mouseDisabledFunc() { mouse_disable_fun(); }
+    void mouseEnabledFunc() { mouse_enable_fun(); }
+    // The exit clip's end frame: the level end after the end trigger's delay.
+    void scheduleLevelEnd(platform::Millis delayMs);
+
+    // The stage handlers that Main adds.
+    void reles_fun(const platform::Event* event);
+    void leave_fun();
+    void eve_fun();
+
+    InventoryBar& bar() { return *bar_; }
+    StagePointer& pointer() { return *pointer_; }
+    Navigation& navigation() { return *navigation_; }
+    LevelFlow& flow() { return *flow_; }
+    void setNavigation(std::unique_ptr<Navigation> navigation);
+    bool hasViewLists() const { return viewLists_; }
+    // Keys of this level's handlers on the shared stage, distinct from any other level's.
+    std::string stageKey(std::string_view handler) const;
+
     // Runtime fields of the scene timeline.
     int soundStatus = 1;
     long long timeCount = 0;
@@ -53,6 +97,10 @@ public:
     std::string min;
     std::string sec;
     bool gameEnd = false;
+    bool window = false;
+    bool window1 = false;
+    bool draged = false;
+    std::weak_ptr<platform::DisplayObject> tempMc;
 
 private:
     void black_fun();
@@ -64,9 +112,15 @@ private:
 
     LevelContext& context_;
     Variant variant_;
+    bool viewLists_;
     StateStore var_;
     platform::TimerScope timers_;
     platform::TweenScope tweens_;
+    std::unique_ptr<InventoryBar> bar_;
+    std::unique_ptr<Pickup> pickup_;
+    std::unique_ptr<StagePointer> pointer_;
+    std::unique_ptr<Navigation> navigation_;
+    std::unique_ptr<LevelFlow> flow_;
 };
 
 }  // namespace runtime

@@ -10,13 +10,15 @@ using runtime::InventoryBar;
 using runtime::Variant;
 
 struct BarFixture : runtime::testing::LevelFixture {
-    std::unique_ptr<InventoryBar> bar;
+    InventoryBar* bar = nullptr;
 
     void SetUp() override { start({80, 9, false}); }
 
     void start(BarGeometry geometry) {
-        build(Variant::Arrow);
-        bar = std::make_unique<InventoryBar>(*level, geometry);
+        runtime::LevelSettings settings;
+        settings.bar = geometry;
+        build(Variant::Arrow, settings);
+        bar = &level->bar();
         bar->reset();
         bar->wireArrows();
     }

@@ -22,9 +22,11 @@ struct LevelFixture : ::testing::Test {
     std::shared_ptr<platform::Container> scene;
     std::shared_ptr<platform::Container> strip;
 
-    void build(Variant variant) {
+    void build(Variant variant, LevelSettings settings = {}) {
         if (level) host.stage().removeChild(level.get());
-        level = std::make_shared<SceneTimeline>(context, variant, 20);
+        settings.variant = variant;
+        settings.totalFrames = 20;
+        level = std::make_shared<SceneTimeline>(context, settings);
         level->Var().declare("Pause", runtime::FieldType::Boolean, false);
         level->addLabel(1, "start");
         level->addLabel(12, "init");

@@ -9,16 +9,18 @@ using namespace platform;
 using runtime::Variant;
 
 struct PickupFixture : runtime::testing::LevelFixture {
-    std::unique_ptr<runtime::InventoryBar> bar;
-    std::unique_ptr<runtime::Pickup> pickup;
+    runtime::InventoryBar* bar = nullptr;
+    runtime::SceneTimeline* pickup = nullptr;
 
     void start(Variant variant, std::optional<runtime::ShadowOption> shadow = {}) {
-        build(variant);
+        runtime::LevelSettings settings;
+        settings.shadow = std::move(shadow);
+        build(variant, settings);
         for (const char* flag : {"knifeTaken", "buggTaken", "door1_open"})
             level->Var().declare(flag, runtime::FieldType::Boolean, false);
-        bar = std::make_unique<runtime::InventoryBar>(*level, runtime::BarGeometry{});
+        bar = &level->bar();
         bar->reset();
-        pickup = std::make_unique<runtime::Pickup>(*level, *bar, std::move(shadow));
+        pickup = level.get();
     }
 
     void tapOn(DisplayObject& object) { host.tap(object.stageBounds().centre()); }

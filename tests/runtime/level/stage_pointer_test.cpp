@@ -9,7 +9,7 @@ using runtime::StagePointer;
 using runtime::Variant;
 
 struct PointerFixture : runtime::testing::LevelFixture {
-    std::unique_ptr<StagePointer> pointer;
+    StagePointer* pointer = nullptr;
     std::shared_ptr<Clip> ripple;
 
     void start(Variant variant) {
@@ -24,7 +24,7 @@ struct PointerFixture : runtime::testing::LevelFixture {
         ripple->setFrameScript(14, [r = ripple.get()] { r->stop(); });
         level->addChild(ripple);
         ripple->enterFirstFrame();
-        pointer = std::make_unique<StagePointer>(*level);
+        pointer = &level->pointer();
         pointer->reset();
         host.stage().addListener(EventType::Press, "stag_press_fun",
                                  [this](const Event& e) { pointer->stag_press_fun(e); });

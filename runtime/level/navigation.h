@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+namespace runtime {
+
+// Room navigation of one variant: the controls that Init wires and what a game scene's
+// entry does for navigation. The flow of a play calls it; it knows the level's tables.
+class Navigation {
+public:
+    virtual ~Navigation() = default;
+    // Set-up: the variant's own fields back to their start values (tabs, view lists).
+    virtual void resetFields() = 0;
+    // Init: the arrows, the back button and, in the tab-bar variants, the room tab bar.
+    virtual void wireControls() = 0;
+    // The navigation part of a game scene's entry script.
+    virtual void enterGameScene(std::string_view label) = 0;
+};
+
+// For levels built before their variant's navigation exists: nothing to wire.
+class NoNavigation final : public Navigation {
+public:
+    void resetFields() override {}
+    void wireControls() override {}
+    void enterGameScene(std::string_view) override {}
+};
+
+}  // namespace runtime
