@@ -50,17 +50,20 @@ DisplayObject* Stage::targetAt(Point p) {
 
 void Stage::dispatchAlongPath(EventType type, DisplayObject* target, Point p) {
     // The path is fixed before the first handler runs; objects that leave the display list
-    // on the way are skipped, and the stage always gets its turn.
+    // on the way are skipped, and the stage always gets its turn. The stage is not held on the
+    // path: its owner need not share it, and it never leaves.
     const std::size_t base = path_.size();
-    for (DisplayObject* node = target; node; node = node->parent())
+    for (DisplayObject* node = target; node && node != this; node = node->parent())
         if (DisplayPtr held = node->self()) path_.push_back(std::move(held));
     Event event{type, target, nullptr, p};
     for (std::size_t i = base; i < path_.size(); ++i) {
         DisplayObject* node = path_[i].get();
-        if (node != this && node->stage() != this) continue;
+        if (node->stage() != this) continue;
         event.currentTarget = node;
         node->dispatch(event);
     }
+    event.currentTarget = this;
+    dispatch(event);
     path_.resize(base);
 }
 
@@ -72,6 +75,7 @@ void Stage::pointerDown(Point p) {
     pointerIsDown_ = true;
     DisplayObject* target = targetAt(p);
     pressTarget_ = target->self();
+    pressedStage_ = target == this;
     dispatchAlongPath(EventType::Press, target, p);
 }
 
@@ -91,9 +95,11 @@ void Stage::pointerUp(Point p) {
     DisplayObject* target = targetAt(p);
     DisplayPtr keepTarget = target->self();
     const DisplayPtr pressed = pressTarget_.lock();
+    const bool sameObject = target == this ? pressedStage_ : pressed && pressed.get() == target;
     pressTarget_.reset();
+    pressedStage_ = false;
     dispatchAlongPath(EventType::Release, target, p);
-    if (pressed && pressed.get() == target && (target == this || target->stage() == this))
+    if (sameObject && (target == this || target->stage() == this))
         dispatchAlongPath(EventType::Click, target, p);
     refreshHover();
 }
@@ -168,12 +174,14 @@ void Stage::collectFrameWork(DisplayObject& object) {
 
 void Stage::tickFrame() {
     ++framesTicked_;
-    collectFrameWork(*this);
+    // The stage itself is not collected (its owner need not share it); it hears first.
+    for (const DisplayPtr& child : children()) collectFrameWork(*child);
     for (const DisplayPtr& object : playingClips_)
         if (object->stage() == this) object->asClip()->advance();
-    Event event{EventType::EnterFrame, nullptr, nullptr, pointer_};
+    Event event{EventType::EnterFrame, this, this, pointer_};
+    dispatch(event);
     for (const DisplayPtr& object : frameListeners_) {
-        if (object.get() != this && object->stage() != this) continue;
+        if (object->stage() != this) continue;
         event.target = event.currentTarget = object.get();
         object->dispatch(event);
     }

@@ -55,6 +55,7 @@ private:
     bool pointerInside_ = false;
     bool pointerIsDown_ = false;
     std::weak_ptr<DisplayObject> pressTarget_;
+    bool pressedStage_ = false;
     std::weak_ptr<DisplayObject> dragged_;
     std::vector<std::weak_ptr<DisplayObject>> hoverChain_;
     long long framesTicked_ = 0;
