@@ -11,8 +11,9 @@ struct Hit {
     DisplayObject* target = nullptr;
 };
 
-// Topmost first. A hit on something that may not be a target makes the nearest ancestor
-// that may be one the target; an object with both switches off is left out with its subtree.
+// Topmost first. A hit on something that may not be a target lets the search go on beneath
+// it; only when nothing beneath takes the press does it fall to the nearest ancestor that may
+// be a target. An object with both switches off is left out with its subtree.
 // `inParent` is the pointer in the coordinates of the object's parent.
 Hit findTarget(DisplayObject& object, Point inParent) {
     if (!object.visible()) return {};
@@ -20,16 +21,19 @@ Hit findTarget(DisplayObject& object, Point inParent) {
     const Point p = object.localMatrix().inverse().apply(inParent);
     const Container* container = object.asContainer();
     DisplayObject* self = object.mouseEnabled() ? &object : nullptr;
+    bool passedThrough = false;
     if (container) {
         const auto& children = container->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             Hit inner = findTarget(**it, p);
             if (!inner.hit) continue;
-            if (object.mouseChildren() && inner.target) return inner;
-            return {true, self};
+            if (!object.mouseChildren()) return {true, self};
+            if (inner.target) return inner;
+            passedThrough = true;
         }
     }
-    if (object.hasOwnArea() && object.ownBounds().contains(p)) return {true, self};
+    if (passedThrough || (object.hasOwnArea() && object.ownBounds().contains(p)))
+        return {true, self};
     return {};
 }
 
@@ -41,10 +45,8 @@ Stage::Stage(Logger& logger) : Container("stage"), logger_(logger) {
 }
 
 DisplayObject* Stage::targetAt(Point p) {
-    for (auto it = children().rbegin(); it != children().rend(); ++it) {
-        const Hit hit = findTarget(**it, p);
-        if (hit.hit) return hit.target ? hit.target : this;
-    }
+    for (auto it = children().rbegin(); it != children().rend(); ++it)
+        if (DisplayObject* target = findTarget(**it, p).target) return target;
     return this;
 }
 
