@@ -47,6 +47,16 @@ TEST_F(Geometry, StageBoundsIncludeHiddenChildren) {
     expectRect(hidden->stageBounds(), {140, 110, 20, 20});
 }
 
+TEST_F(Geometry, ChildWithoutArtAddsNothingToTheBounds) {
+    auto holder = container("holder", {100, 50});
+    holder->addChild(box("art", {0, 0, 10, 10}, {5, 5}));
+    holder->addChild(container("empty slot", {300, 200}));
+    stage.addChild(holder);
+
+    expectRect(holder->stageBounds(), {105, 55, 10, 10});
+    EXPECT_DOUBLE_EQ(holder->width(), 10);
+}
+
 TEST_F(Geometry, StageBoundsFollowRotation) {
     DisplayPtr turned = box("turned", {0, 0, 20, 10}, {100, 100});
     turned->setRotation(90);
