@@ -18,7 +18,10 @@ struct Hit {
 Hit findTarget(DisplayObject& object, Point inParent) {
     if (!object.visible()) return {};
     if (!object.mouseEnabled() && !object.mouseChildren()) return {};
-    const Point p = object.localMatrix().inverse().apply(inParent);
+    const Matrix local = object.localMatrix();
+    // Scaled to nothing, it covers no point (and has no inverse to map the pointer with).
+    if (local.a * local.d - local.b * local.c == 0) return {};
+    const Point p = local.inverse().apply(inParent);
     const Container* container = object.asContainer();
     DisplayObject* self = object.mouseEnabled() ? &object : nullptr;
     bool passedThrough = false;

@@ -115,6 +115,12 @@ TEST_F(InputTarget, NothingUnderThePointerMakesTheStageTheTarget) {
     EXPECT_EQ(stage.targetAt({400, 240}), &stage);
 }
 
+TEST_F(InputTarget, ObjectScaledToNothingTakesNoInput) {
+    holder->setScaleX(0);
+    EXPECT_EQ(targetAt(kOnChild), "beneath");
+    EXPECT_EQ(targetAt({700, 400}), "beneath");
+}
+
 TEST_F(InputTarget, HitFollowsTheObjectsTransform) {
     holder->setPosition(200, 100);
     holder->setScaleX(2);

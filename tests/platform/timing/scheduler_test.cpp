@@ -133,14 +133,16 @@ TEST_F(Timers, TimerCancelledByAnotherDueAtTheSameInstantDoesNotRun) {
     EXPECT_EQ(journal.entries, (std::vector<std::string>{"first"}));
 }
 
-TEST_F(Timers, RepeatingTimerMayEndItsOwnScope) {
+TEST_F(Timers, TimerMayEndItsOwnScope) {
     auto level = std::make_unique<TimerScope>(scheduler);
     level->every(10, [&] {
         journal.entries.push_back("tick");
-        level->cancelAll();
+        level.reset();
     });
+    level->after(10, journal.note("same instant, same scope"));
     scheduler.runUntil(100);
     EXPECT_EQ(journal.entries, (std::vector<std::string>{"tick"}));
+    EXPECT_EQ(scheduler.pendingCount(), 0u);
 }
 
 }  // namespace
