@@ -73,10 +73,11 @@ void Stage::dispatchAlongPath(EventType type, DisplayObject* target, Point p) {
 }
 
 void Stage::pointerDown(Point p) {
+    // A second finger while the first is down is ignored altogether.
+    if (pointerIsDown_) return;
     pointer_ = p;
     pointerInside_ = true;
     refreshHover();
-    if (pointerIsDown_) return;
     pointerIsDown_ = true;
     DisplayObject* target = targetAt(p);
     pressTarget_ = target->self();

@@ -156,8 +156,15 @@ TEST_F(Dispatch, PathIsFixedWhenDispatchStarts) {
 
 TEST_F(Dispatch, OnlyOnePointerIsFollowed) {
     stage.pointerDown(kOnButton);
+    int hoverChanges = 0;
+    other->addListener(EventType::PointerOver, "note", [&](const Event&) { ++hoverChanges; });
+    button->addListener(EventType::PointerOut, "note", [&](const Event&) { ++hoverChanges; });
+
     stage.pointerDown(kOnOther);
+
     EXPECT_EQ(heard, along("press", "button"));
+    EXPECT_EQ(hoverChanges, 0);
+    EXPECT_EQ(stage.pointer().x, kOnButton.x);
     EXPECT_TRUE(stage.isPointerDown());
 }
 
