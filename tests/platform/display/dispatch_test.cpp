@@ -144,6 +144,25 @@ TEST_F(Dispatch, ObjectRemovedByAnEarlierHandlerIsSkippedAndTheStageStillHears) 
     EXPECT_EQ(heard, (std::vector<std::string>{"button press button", "stage press button"}));
 }
 
+TEST(DispatchLifetime, TargetThatRemovesItselfLivesUntilTheStageHasHeard) {
+    RecordingLogger logger;
+    Stage stage(logger);
+    {
+        DisplayPtr lone = box("lone", {0, 0, 50, 50});
+        lone->addListener(EventType::Press, "leave",
+                          [&stage](const Event& e) { stage.removeChild(e.target); });
+        stage.addChild(lone);
+    }
+    std::string heardTarget;
+    stage.addListener(EventType::Press, "note",
+                      [&](const Event& e) { heardTarget = e.target->name(); });
+
+    stage.pointerDown({10, 10});
+
+    EXPECT_EQ(heardTarget, "lone");
+    EXPECT_EQ(stage.numChildren(), 0u);
+}
+
 TEST_F(Dispatch, PathIsFixedWhenDispatchStarts) {
     auto elsewhere = container("elsewhere");
     listenTo(*elsewhere);

@@ -68,6 +68,35 @@ TEST_F(SceneJump, SceneScriptThatJumpsTheParentAwayEndsTheScene) {
     EXPECT_TRUE(scene.expired());
 }
 
+TEST_F(SceneJump, PartThatJumpsTheParentAwayEndsTheRestOfTheScene) {
+    main->place(2, 2, [this] {
+        ClipPtr made = makeScene();
+        made->setFrameScript(1, journal.note("scene 1"));
+        Clip* parent = main.get();
+        made->place(1, 1, [this, parent] {
+            ClipPtr exit = clip("exit", 1);
+            exit->setFrameScript(1, [this, parent] {
+                journal.entries.push_back("exit 1");
+                parent->gotoAndStop(3);
+            });
+            return exit;
+        });
+        made->place(1, 1, [this] {
+            ClipPtr above = clip("above", 1);
+            above->setFrameScript(1, journal.note("above 1"));
+            return above;
+        });
+        return made;
+    });
+    main->enterFirstFrame();
+
+    main->gotoAndStop(2);
+    stage.tickFrame();
+
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"scene 1", "part 1", "exit 1", "main 3"}));
+    EXPECT_TRUE(scene.expired());
+}
+
 TEST_F(SceneJump, ScriptOfTheParentsFrameThatJumpsOnSkipsTheSceneItLeft) {
     main->place(2, 2, [this] {
         ClipPtr made = makeScene();

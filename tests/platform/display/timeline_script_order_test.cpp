@@ -69,11 +69,11 @@ TEST_P(EnteringAFrame, BuildsThenRunsOwnScriptThenNewChildrenParentFirstInDepthO
 
     entry.enter(*main, stage);
 
-    // The call has returned: every script of the destination has already run.
-    const std::vector<std::string> expected = {"main sees built children", "a", "a1", "a1a", "b"};
-    std::vector<std::string> withoutKept = journal.entries;
-    std::erase(withoutKept, "kept");
-    EXPECT_EQ(withoutKept, expected);
+    // The call has returned: every script of the destination has already run. "kept" is new
+    // only on frame 1, where it lies lowest.
+    std::vector<std::string> expected = {"main sees built children", "a", "a1", "a1a", "b"};
+    if (entry.newOn == 1) expected.insert(expected.begin() + 1, "kept");
+    EXPECT_EQ(journal.entries, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
