@@ -94,7 +94,7 @@ TEST_F(FrameTick, FrameEventReachesListenersOnTheDisplayListOnly) {
     EXPECT_EQ(journal.entries, (std::vector<std::string>{"shown", "shown"}));
 }
 
-TEST_F(FrameTick, TweenSeesTheClockOfItsFrame) {
+TEST_F(FrameTick, TweensMoveOnlyAtFrameTicks) {
     DisplayPtr moving = box("moving", {0, 0, 10, 10});
     engine.stage().addChild(moving);
     tweens.to(moving, eased(Easing::Linear, tween(1000, {{TweenProperty::X, 1000}})));
