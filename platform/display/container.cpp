@@ -74,6 +74,9 @@ Rect Container::localBounds() const {
     Rect bounds = ownBounds();
     for (const auto& child : children_) {
         const Rect childBounds = child->localMatrix().applyToRect(child->localBounds());
+        // A child without art (or scaled to nothing) has no box; its position alone must not
+        // stretch the bounds.
+        if (childBounds.empty()) continue;
         bounds = unite(bounds, childBounds, set);
         set = true;
     }

@@ -12,15 +12,13 @@ struct Hit {
     DisplayObject* target = nullptr;
 };
 
-// Topmost first. A hit on something that may not be a target makes the nearest ancestor
-// that may be one the target; an object with both switches off is left out with its subtree.
+// Topmost first. A hit on something that may not be a target lets the search go on beneath
+// it; only when nothing beneath takes the press does it fall to the nearest ancestor that may
+// be a target. An object with both switches off is left out with its subtree.
 Point toLocal(const DisplayObject& object, Point inParent) {
     // Most objects are neither rotated nor skewed; spare them the full inverse.
-    if (object.rotation() == 0) {
-        const double sx = object.scaleX(), sy = object.scaleY();
-        if (sx == 0 || sy == 0) return {NAN, NAN};
-        return {(inParent.x - object.x()) / sx, (inParent.y - object.y()) / sy};
-    }
+    if (object.rotation() == 0)
+        return {(inParent.x - object.x()) / object.scaleX(), (inParent.y - object.y()) / object.scaleY()};
     return object.localMatrix().inverse().apply(inParent);
 }
 
@@ -28,19 +26,25 @@ Point toLocal(const DisplayObject& object, Point inParent) {
 Hit findTarget(DisplayObject& object, Point inParent) {
     if (!object.visible()) return {};
     if (!object.mouseEnabled() && !object.mouseChildren()) return {};
+    // Scaled to nothing, it covers no point (and has no inverse to map the pointer with).
+    const Matrix local = object.localMatrix();
+    if (local.a * local.d - local.b * local.c == 0) return {};
     const Point p = toLocal(object, inParent);
     const Container* container = object.asContainer();
     DisplayObject* self = object.mouseEnabled() ? &object : nullptr;
+    bool passedThrough = false;
     if (container) {
         const auto& children = container->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             Hit inner = findTarget(**it, p);
             if (!inner.hit) continue;
-            if (object.mouseChildren() && inner.target) return inner;
-            return {true, self};
+            if (!object.mouseChildren()) return {true, self};
+            if (inner.target) return inner;
+            passedThrough = true;
         }
     }
-    if (object.hasOwnArea() && object.ownBounds().contains(p)) return {true, self};
+    if (passedThrough || (object.hasOwnArea() && object.ownBounds().contains(p)))
+        return {true, self};
     return {};
 }
 
@@ -52,16 +56,15 @@ Stage::Stage(Logger& logger) : Container("stage"), logger_(logger) {
 }
 
 DisplayObject* Stage::targetAt(Point p) {
-    for (auto it = children().rbegin(); it != children().rend(); ++it) {
-        const Hit hit = findTarget(**it, p);
-        if (hit.hit) return hit.target ? hit.target : this;
-    }
+    for (auto it = children().rbegin(); it != children().rend(); ++it)
+        if (DisplayObject* target = findTarget(**it, p).target) return target;
     return this;
 }
 
 void Stage::dispatchAlongPath(EventType type, DisplayObject* target, Point p) {
     // The path is fixed before the first handler runs; objects that leave the display list
-    // on the way are skipped, and the stage (not owned through a shared_ptr) always comes last.
+    // on the way are skipped, and the stage always gets its turn. The stage is not held on the
+    // path: its owner need not share it, and it never leaves.
     const std::size_t base = path_.size();
     for (DisplayObject* node = target; node && node != this; node = node->parent())
         if (DisplayPtr held = node->self()) path_.push_back(std::move(held));
@@ -72,17 +75,18 @@ void Stage::dispatchAlongPath(EventType type, DisplayObject* target, Point p) {
         event.currentTarget = node;
         node->dispatch(event);
     }
-    path_.resize(base);
     event.currentTarget = this;
     dispatch(event);
+    path_.resize(base);
 }
 
 void Stage::pointerDown(Point p) {
+    // A second finger while the first is down is ignored altogether.
+    if (pointerIsDown_) return;
     pointer_ = p;
     pointerInside_ = true;
     DisplayObject* target = targetAt(p);
     refreshHover(target);
-    if (pointerIsDown_) return;
     pointerIsDown_ = true;
     pressTarget_ = target->self();
     pressedStage_ = target == this;
@@ -106,7 +110,7 @@ void Stage::pointerUp(Point p) {
     DisplayObject* target = targetAt(p);
     DisplayPtr keepTarget = target->self();
     const DisplayPtr pressed = pressTarget_.lock();
-    const bool sameTarget = target == this ? pressedStage_ : pressed.get() == target;
+    const bool sameTarget = target == this ? pressedStage_ : pressed && pressed.get() == target;
     pressTarget_.reset();
     pressedStage_ = false;
     dispatchAlongPath(EventType::Release, target, p);
@@ -188,10 +192,10 @@ void Stage::collectFrameWork(DisplayObject& object) {
 
 void Stage::tickFrame() {
     ++framesTicked_;
-    collectFrameWork(*this);
+    // The stage itself is not collected (its owner need not share it); it hears first.
+    for (const DisplayPtr& child : children()) collectFrameWork(*child);
     for (const DisplayPtr& object : playingClips_)
         if (object->stage() == this) object->asClip()->advance();
-    // The stage is no shared_ptr; it takes the per-frame event first, like a tree root would.
     Event event{EventType::EnterFrame, this, this, pointer_};
     dispatch(event);
     for (const DisplayPtr& object : frameListeners_) {

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/display/stage.h"
+#include "platform/log/logger.h"
+#include "tests/platform/display/scene_builders.h"
+
+namespace platform {
+namespace {
+
+using testing::box;
+using testing::Journal;
+
+constexpr Point kOnControl{10, 10};
+
+class Listeners : public ::testing::Test {
+protected:
+    RecordingLogger logger;
+    Stage stage{logger};
+    DisplayPtr control = box("control", {0, 0, 50, 50});
+    Journal journal;
+
+    void SetUp() override { stage.addChild(control); }
+
+    void tap() {
+        stage.pointerDown(kOnControl);
+        stage.pointerUp(kOnControl);
+    }
+};
+
+TEST_F(Listeners, RegisteringAKeyAgainAddsNothing) {
+    control->addListener(EventType::Press, "act", journal.noteEvent("first"));
+    control->addListener(EventType::Press, "act", journal.noteEvent("second"));
+    tap();
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"first"}));
+}
+
+TEST_F(Listeners, KeysAreCountedPerEventAndRunInRegistrationOrder) {
+    control->addListener(EventType::Click, "act", journal.noteEvent("click act"));
+    control->addListener(EventType::Press, "act", journal.noteEvent("press act"));
+    control->addListener(EventType::Press, "sound", journal.noteEvent("press sound"));
+    tap();
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"press act", "press sound", "click act"}));
+}
+
+TEST_F(Listeners, RemovingAnAbsentKeyDoesNothing) {
+    control->addListener(EventType::Press, "act", journal.noteEvent("press act"));
+    control->removeListener(EventType::Press, "never added");
+    control->removeListener(EventType::Click, "act");
+    tap();
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"press act"}));
+}
+
+TEST_F(Listeners, HandlerMayRemoveItselfWhileItRuns) {
+    control->addListener(EventType::Press, "once", [this](const Event&) {
+        journal.entries.push_back("once");
+        control->removeListener(EventType::Press, "once");
+    });
+    control->addListener(EventType::Press, "always", journal.noteEvent("always"));
+    tap();
+    tap();
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"once", "always", "always"}));
+    EXPECT_FALSE(control->hasListener(EventType::Press, "once"));
+}
+
+TEST_F(Listeners, HandlerRemovedByAnEarlierOneDoesNotRun) {
+    control->addListener(EventType::Press, "first", [this](const Event&) {
+        journal.entries.push_back("first");
+        control->removeListener(EventType::Press, "second");
+    });
+    control->addListener(EventType::Press, "second", journal.noteEvent("second"));
+    tap();
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"first"}));
+}
+
+TEST_F(Listeners, HandlerAddedDuringDispatchWaitsForTheNextEvent) {
+    control->addListener(EventType::Press, "adder", [this](const Event&) {
+        journal.entries.push_back("adder");
+        control->addListener(EventType::Press, "late", journal.noteEvent("late"));
+    });
+    tap();
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"adder"}));
+    tap();
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"adder", "adder", "late"}));
+}
+
+TEST_F(Listeners, ReplacedKeyAfterSelfRemovalTakesEffectNextEvent) {
+    control->addListener(EventType::Press, "step", [this](const Event&) {
+        journal.entries.push_back("step one");
+        control->removeListener(EventType::Press, "step");
+        control->addListener(EventType::Press, "step", journal.noteEvent("step two"));
+    });
+    tap();
+    tap();
+    tap();
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"step one", "step two", "step two"}));
+}
+
+}  // namespace
+}  // namespace platform

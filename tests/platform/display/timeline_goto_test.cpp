@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/display/clip.h"
+#include "platform/display/stage.h"
+#include "platform/host/engine.h"
+#include "platform/log/logger.h"
+#include "platform/timing/scheduler.h"
+#include "tests/platform/display/scene_builders.h"
+
+namespace platform {
+namespace {
+
+using testing::box;
+using testing::clip;
+using testing::Journal;
+
+// Every frame's script notes the frame number.
+ClipPtr notingEveryFrame(Journal& journal, int frames) {
+    ClipPtr made = clip("timeline", frames);
+    for (int frame = 1; frame <= frames; ++frame)
+        made->setFrameScript(frame, journal.note(std::to_string(frame)));
+    return made;
+}
+
+class Timeline : public ::testing::Test {
+protected:
+    RecordingLogger logger;
+    Stage stage{logger};
+    Journal journal;
+    ClipPtr timeline = notingEveryFrame(journal, 3);
+
+    void enter() {
+        stage.addChild(timeline);
+        timeline->enterFirstFrame();
+        journal.entries.clear();
+    }
+};
+
+TEST_F(Timeline, GotoTheFrameShownRunsNothingAndKeepsItsChildren) {
+    timeline->place(2, 2, [] { return box("child", {0, 0, 10, 10}); });
+    enter();
+    timeline->gotoAndStop(2);
+    const DisplayObject* child = timeline->childByName("child");
+
+    timeline->gotoAndStop(2);
+    timeline->gotoAndPlay(2);
+
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"2"}));
+    EXPECT_EQ(timeline->childByName("child"), child);
+}
+
+TEST_F(Timeline, PlayingPastTheLastFrameWrapsToFrameOneAndRunsItsScript) {
+    timeline->place(1, 1, [] { return box("first-frame child", {0, 0, 10, 10}); });
+    enter();
+    const DisplayObject* before = timeline->childByName("first-frame child");
+
+    for (int tick = 0; tick < 3; ++tick) stage.tickFrame();
+
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"2", "3", "1"}));
+    EXPECT_EQ(timeline->currentFrame(), 1);
+    EXPECT_TRUE(timeline->isPlaying());
+    const DisplayObject* after = timeline->childByName("first-frame child");
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+}
+
+TEST_F(Timeline, StoppedClipStaysOnItsFrame) {
+    enter();
+    timeline->stop();
+    stage.tickFrame();
+    EXPECT_EQ(timeline->currentFrame(), 1);
+    EXPECT_TRUE(journal.entries.empty());
+}
+
+TEST_F(Timeline, StepPastEitherEndStaysPut) {
+    enter();
+    timeline->gotoAndStop(3);
+    timeline->nextFrame();
+    EXPECT_EQ(timeline->currentFrame(), 3);
+    timeline->gotoAndStop(1);
+    timeline->prevFrame();
+    EXPECT_EQ(timeline->currentFrame(), 1);
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"3", "1"}));
+}
+
+TEST_F(Timeline, StepStopsPlaying) {
+    enter();
+    timeline->nextFrame();
+    stage.tickFrame();
+    EXPECT_EQ(timeline->currentFrame(), 2);
+    EXPECT_FALSE(timeline->isPlaying());
+}
+
+TEST(ClipLabels, CurrentLabelIsTheFramesOrTheNearestBefore) {
+    ClipPtr labelled = clip("labelled", 6);
+    labelled->addLabel(2, "two");
+    labelled->addLabel(4, "four");
+    labelled->addLabel(5, "five");
+    labelled->enterFirstFrame();
+    const std::vector<std::string> expected = {"", "two", "two", "four", "five", "five"};
+    for (int frame = 1; frame <= 6; ++frame) {
+        labelled->gotoAndStop(frame);
+        EXPECT_EQ(labelled->currentLabel(), expected[static_cast<std::size_t>(frame - 1)])
+            << "frame " << frame;
+    }
+}
+
+TEST(ClipLabels, GotoALabelJumpsToItsFrame) {
+    ClipPtr labelled = clip("labelled", 4);
+    labelled->addLabel(3, "three");
+    labelled->enterFirstFrame();
+
+    EXPECT_TRUE(labelled->gotoAndPlay("three"));
+    EXPECT_EQ(labelled->currentFrame(), 3);
+    EXPECT_TRUE(labelled->isPlaying());
+    labelled->gotoAndStop(1);
+    EXPECT_TRUE(labelled->gotoAndStop("three"));
+    EXPECT_EQ(labelled->currentFrame(), 3);
+    EXPECT_FALSE(labelled->isPlaying());
+}
+
+TEST_F(Timeline, GotoAMissingLabelIsLoggedAndChangesNothing) {
+    timeline->setName("door");
+    enter();
+    timeline->gotoAndStop(2);
+    journal.entries.clear();
+
+    EXPECT_FALSE(timeline->gotoAndStop("nowhere"));
+    EXPECT_FALSE(timeline->gotoAndPlay("nowhere"));
+
+    EXPECT_EQ(timeline->currentFrame(), 2);
+    EXPECT_FALSE(timeline->isPlaying());
+    EXPECT_TRUE(journal.entries.empty());
+    ASSERT_EQ(logger.lines.size(), 2u);
+    EXPECT_TRUE(logger.contains("door"));
+    EXPECT_TRUE(logger.contains("nowhere"));
+}
+
+TEST(ClipLabels, GotoAMissingLabelOffTheStageIsHarmless) {
+    ClipPtr loose = clip("loose", 2);
+    loose->enterFirstFrame();
+    EXPECT_FALSE(loose->gotoAndStop("nowhere"));
+    EXPECT_EQ(loose->currentFrame(), 1);
+}
+
+TEST(SynchronousJump, JumpFromAScriptCompletesBeforeAnyTimer) {
+    RecordingLogger logger;
+    Engine engine(logger);
+    TimerScope timers(engine.scheduler());
+    Journal journal;
+    ClipPtr scenes = notingEveryFrame(journal, 3);
+    Clip* self = scenes.get();
+    scenes->setFrameScript(2, [&] {
+        timers.after(0, journal.note("timer"));
+        self->gotoAndStop(3);
+        journal.entries.push_back("after jump");
+    });
+    engine.stage().addChild(scenes);
+    scenes->enterFirstFrame();
+
+    scenes->gotoAndStop(2);
+    engine.advanceTo(engine.now());
+
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"1", "3", "after jump", "timer"}));
+}
+
+}  // namespace
+}  // namespace platform
