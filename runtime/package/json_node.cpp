@@ -1,0 +1,137 @@
+#include "runtime/package/json_node.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace runtime {
+
+PackageProblem::PackageProblem(std::string path, std::string problem)
+    : std::runtime_error(path + ": " + problem),
+      path_(std::move(path)),
+      problem_(std::move(problem)) {}
+
+void failAt(const std::string& path, std::string problem) {
+    throw PackageProblem(path, std::move(problem));
+}
+
+std::string joinPath(const std::string& path, std::string_view key) {
+    if (path.empty()) return std::string(key);
+    return path + "." + std::string(key);
+}
+
+std::string indexPath(const std::string& path, std::size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
+
+std::string inQuotes(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+JsonNode::JsonNode(const nlohmann::json& value, std::string path)
+    : value_(&value), path_(std::move(path)) {}
+
+bool JsonNode::has(std::string_view key) const {
+    return value_->is_object() && value_->contains(key);
+}
+
+JsonNode JsonNode::field(std::string_view key) const {
+    expectObject();
+    const auto found = value_->find(key);
+    if (found == value_->end()) failAt(joinPath(path_, key), "missing field");
+    return JsonNode(*found, joinPath(path_, key));
+}
+
+std::optional<JsonNode> JsonNode::optionalField(std::string_view key) const {
+    if (!has(key)) return std::nullopt;
+    return field(key);
+}
+
+void JsonNode::allowOnly(const std::vector<std::string_view>& allowed) const {
+    expectObject();
+    for (const auto& [key, value] : value_->items()) {
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
+            failAt(joinPath(path_, key), "unknown field");
+        }
+    }
+}
+
+void JsonNode::expectObject() const {
+    expect(value_->is_object(), "an object");
+}
+
+std::string JsonNode::string() const {
+    expect(value_->is_string(), "a string");
+    return value_->get<std::string>();
+}
+
+int JsonNode::integer() const {
+    expect(value_->is_number_integer(), "a whole number");
+    const auto wide = value_->get<long long>();
+    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
+        fail("number out of range");
+    }
+    return static_cast<int>(wide);
+}
+
+double JsonNode::number() const {
+    expect(value_->is_number(), "a number");
+    return value_->get<double>();
+}
+
+bool JsonNode::boolean() const {
+    expect(value_->is_boolean(), "true or false");
+    return value_->get<bool>();
+}
+
+std::vector<JsonNode> JsonNode::elements() const {
+    expect(value_->is_array(), "an array");
+    std::vector<JsonNode> result;
+    result.reserve(value_->size());
+    for (std::size_t i = 0; i < value_->size(); ++i) {
+        result.emplace_back((*value_)[i], indexPath(path_, i));
+    }
+    return result;
+}
+
+std::vector<std::string> JsonNode::strings() const {
+    std::vector<std::string> result;
+    for (const JsonNode& element : elements()) result.push_back(element.string());
+    return result;
+}
+
+std::vector<int> JsonNode::integers() const {
+    std::vector<int> result;
+    for (const JsonNode& element : elements()) result.push_back(element.integer());
+    return result;
+}
+
+std::string JsonNode::stringOr(std::string_view key, std::string fallback) const {
+    const auto node = optionalField(key);
+    return node ? node->string() : std::move(fallback);
+}
+
+int JsonNode::integerOr(std::string_view key, int fallback) const {
+    const auto node = optionalField(key);
+    return node ? node->integer() : fallback;
+}
+
+double JsonNode::numberOr(std::string_view key, double fallback) const {
+    const auto node = optionalField(key);
+    return node ? node->number() : fallback;
+}
+
+bool JsonNode::booleanOr(std::string_view key, bool fallback) const {
+    const auto node = optionalField(key);
+    return node ? node->boolean() : fallback;
+}
+
+void JsonNode::fail(std::string problem) const {
+    failAt(path_, std::move(problem));
+}
+
+void JsonNode::expect(bool ok, std::string_view wanted) const {
+    if (ok) return;
+    fail("expected " + std::string(wanted) + ", found " + value_->type_name());
+}
+
+}  // namespace runtime

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace runtime {
+
+// The first fault found while reading a package: the field path and the problem. It
+// travels as an exception inside the loader only; the loader turns it into a value.
+class PackageProblem : public std::runtime_error {
+  public:
+    PackageProblem(std::string path, std::string problem);
+    const std::string& path() const { return path_; }
+    const std::string& problem() const { return problem_; }
+
+  private:
+    std::string path_;
+    std::string problem_;
+};
+
+[[noreturn]] void failAt(const std::string& path, std::string problem);
+std::string joinPath(const std::string& path, std::string_view key);
+std::string indexPath(const std::string& path, std::size_t index);
+// "name" with its quotes, for messages.
+std::string inQuotes(std::string_view text);
+
+// A JSON value together with its path in the document, with typed access that reports
+// a missing field or a wrong type at that path.
+class JsonNode {
+  public:
+    JsonNode(const nlohmann::json& value, std::string path);
+
+    const nlohmann::json& json() const { return *value_; }
+    const std::string& path() const { return path_; }
+
+    bool has(std::string_view key) const;
+    JsonNode field(std::string_view key) const;
+    std::optional<JsonNode> optionalField(std::string_view key) const;
+    // Fails on the first key of this object that is not in `allowed`.
+    void allowOnly(const std::vector<std::string_view>& allowed) const;
+
+    void expectObject() const;
+    std::string string() const;
+    int integer() const;
+    double number() const;
+    bool boolean() const;
+    std::vector<JsonNode> elements() const;
+    std::vector<std::string> strings() const;
+    std::vector<int> integers() const;
+
+    std::string stringOr(std::string_view key, std::string fallback) const;
+    int integerOr(std::string_view key, int fallback) const;
+    double numberOr(std::string_view key, double fallback) const;
+    bool booleanOr(std::string_view key, bool fallback) const;
+
+    [[noreturn]] void fail(std::string problem) const;
+
+  private:
+    void expect(bool ok, std::string_view wanted) const;
+
+    const nlohmann::json* value_;
+    std::string path_;
+};
+
+}  // namespace runtime

@@ -1,0 +1,54 @@
+#include "runtime/package/package_loader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "runtime/package/json_document.h"
+#include "runtime/package/json_node.h"
+#include "runtime/package/package_checks.h"
+#include "runtime/package/parse_forms.h"
+
+namespace runtime {
+
+namespace {
+
+void checkWhole(const LevelPackage& package, const KindCatalog& kinds) {
+    checkStore(package);
+    checkScenes(package);
+    PackageIndex index(package);
+    checkNavigation(index);
+    checkPlacement(index);
+    checkInterface(index);
+    const std::vector<KindReference> usedUp = checkKinds(index, kinds);
+    checkSceneSteps(index);
+    checkItemRules(index, usedUp);
+}
+
+}  // namespace
+
+LoadResult loadPackageText(std::string_view text, std::string fileName, const KindCatalog& kinds) {
+    try {
+        const nlohmann::json document = parseDocument(text);
+        LevelPackage package = parsePackage(JsonNode(document, ""));
+        checkWhole(package, kinds);
+        return package;
+    } catch (const PackageProblem& problem) {
+        return PackageError{std::move(fileName), problem.path(), problem.problem()};
+    } catch (const std::exception& error) {
+        // A fault outside the checks (memory, a kind validator that throws) still comes
+        // back as a message instead of ending the game.
+        return PackageError{std::move(fileName), "",
+                            std::string("cannot be loaded: ") + error.what()};
+    }
+}
+
+LoadResult loadPackageFile(const std::filesystem::path& path, const KindCatalog& kinds) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return PackageError{path.string(), "", "cannot be opened"};
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad()) return PackageError{path.string(), "", "cannot be read"};
+    return loadPackageText(text.str(), path.string(), kinds);
+}
+
+}  // namespace runtime

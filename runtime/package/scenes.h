@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/package/elements.h"
+#include "runtime/package/steps.h"
+
+namespace runtime {
+
+enum class SceneRole {
+    Title,
+    Instructions,
+    Setup,
+    Room,
+    SideRoom,  // arrow variant: entered from a room, shows back and no arrows
+    ZoomView,
+    NestedView,  // a zoom view left through a clip, not by back
+    CloseUp,     // item close-up, left only by its close button
+    End,
+};
+
+// A game scene is a room, zoom view or close-up: what carries a "p<k>" label.
+bool isGameRole(SceneRole role);
+bool isRoomRole(SceneRole role);
+bool isViewRole(SceneRole role);
+
+// One row of the scene list, with what the scene does on entry beyond its role's
+// navigation part and the content built afresh on every entry.
+struct Scene {
+    int frame = 0;
+    std::string label;
+    SceneRole role = SceneRole::ZoomView;
+    std::vector<Step> onEnter;
+    std::vector<Element> content;
+};
+
+}  // namespace runtime

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace runtime {
+
+// A test on the state store (or, for the Doll level's plank close-up, on the scene
+// timeline's `window1`). A list of conditions holds when all of them hold.
+struct Condition {
+    enum class Kind { FlagSet, FlagClear, CounterAtLeast, Window1 };
+    Kind kind = Kind::FlagSet;
+    std::string name;  // the flag or counter of `Var`
+    int count = 0;     // CounterAtLeast only
+};
+
+// Where a clip is sent: a frame number or a label of its own timeline.
+struct FrameRef {
+    int frame = 0;
+    std::string label;
+
+    bool isLabel() const { return !label.empty(); }
+};
+
+// One step of a scene's entry script, a close rule, a consume rule or a drop rule. Each
+// form allows some operations; `Op` names them after the runtime operation they call.
+struct Step {
+    enum class Op {
+        Set,            // set a Boolean of Var to true
+        AddListFun,     // offer an item placed in the scene
+        Hide,           // hide a placed clip when `when` holds
+        SetWindow1,     // mark the plank close-up as shown (Doll level)
+        RemoveInvItem,  // take an item out of the bar by name
+        InvFun,         // fly a clip of the scene into the bar
+        ShowAgain,      // show `zomMc` again in its slot
+        PlayFrom,       // play a clip (the target or its child) from a frame or label
+        StopAt,         // send a clip to a frame and stop it there
+        Show,           // show a piece child
+    };
+    Op op = Op::Set;
+    std::string flag;
+    std::string item;
+    std::string clip;
+    std::string child;
+    FrameRef at;
+    std::vector<Condition> when;
+};
+
+}  // namespace runtime
