@@ -78,9 +78,9 @@ void InventoryBar::startFly(DisplayObject& item) {
     invMc1_->setField("vx", 0);
     const Point start = item.parent() ? item.parent()->localToStage({item.x(), item.y()})
                                       : Point{item.x(), item.y()};
-    const Point end = invMc1_->localToStage({geometry_.slotPitch, 0});
+    const Point end = invMc1_->localToStage({geometry_.pitch, 0});
     for (const DisplayPtr& listed : invArr_) {
-        listed->setField("vx", listed->field("vx") + geometry_.slotPitch);
+        listed->setField("vx", listed->field("vx") + geometry_.pitch);
         moveToSlotTarget(*listed);
     }
     platform::reparent(item, *bar);
@@ -115,10 +115,10 @@ void InventoryBar::inv_fun1(const DisplayPtr& item) {
     item->setAlpha(1);
     level_.mouse_enable_fun();
     invMc1_->addChild(item);
-    item->setPosition(geometry_.slotPitch, 0);
-    item->setField("vx", geometry_.slotPitch);
+    item->setPosition(geometry_.pitch, 0);
+    item->setField("vx", geometry_.pitch);
     item->setField("vy", 0);
-    if (geometry_.settleUpright) item->setRotation(0);
+    if (geometry_.upright) item->setRotation(0);
     item->setWidth(kItemSize);
     item->setHeight(kItemSize);
     invArr_.push_back(item);
@@ -172,7 +172,7 @@ void InventoryBar::re_arrange_fun(DisplayObject& item) {
     invArr_.erase(invArr_.begin() + r);
     for (long i = r - 1; i >= 0; --i) {
         DisplayObject& older = *invArr_[static_cast<std::size_t>(i)];
-        older.setField("vx", older.field("vx") - geometry_.slotPitch);
+        older.setField("vx", older.field("vx") - geometry_.pitch);
         if (older.parent() == invMc1_) moveToSlotTarget(older);
     }
     level_.timers().after(501, [this] { re_arrange_fun2(); });
@@ -181,7 +181,7 @@ void InventoryBar::re_arrange_fun(DisplayObject& item) {
 void InventoryBar::re_arrange_fun2() {
     if (!invMc1_) return;
     const double target = invMc1_->field("vx");
-    if (target < 0) invMc1_->setField("vx", std::min(0.0, target + geometry_.slotPitch));
+    if (target < 0) invMc1_->setField("vx", std::min(0.0, target + geometry_.pitch));
 }
 
 void InventoryBar::remove_inv_item(std::string_view name) {
@@ -202,8 +202,8 @@ void InventoryBar::scrollStep() {
     if (moved) {
         target += speed;
         if (target >= 0) target = 0;
-        const double hidden = std::max(0, static_cast<int>(invArr_.size()) - geometry_.visibleSlots);
-        if (target <= -hidden * geometry_.slotPitch) target = -hidden * geometry_.slotPitch;
+        const double hidden = std::max(0, static_cast<int>(invArr_.size()) - geometry_.visible);
+        if (target <= -hidden * geometry_.pitch) target = -hidden * geometry_.pitch;
         invMc1_->setField("vx", target);
     }
     invMc1_->setX(invMc1_->x() + (target - invMc1_->x()) * kEasing);

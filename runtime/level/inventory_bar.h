@@ -8,17 +8,11 @@
 #include "platform/display/clip.h"
 #include "platform/timing/scheduler.h"
 #include "platform/tween/tweener.h"
+#include "runtime/package/navigation.h"
 
 namespace runtime {
 
 class SceneTimeline;
-
-// One row of the bar geometry form.
-struct BarGeometry {
-    double slotPitch = 80;
-    int visibleSlots = 9;
-    bool settleUpright = false;
-};
 
 // The inventory bar: fly-to-bar, settle, removal with re-arrangement, scrolling by hover and
 // the hover glow. It lives on the scene timeline and works on the level's `invMc`.

@@ -2,7 +2,7 @@
 
 #include "platform/display/text_field.h"
 #include "runtime/level/inventory_bar.h"
-#include "runtime/level/navigation.h"
+#include "runtime/level/room_navigation.h"
 #include "runtime/level/scene_timeline.h"
 #include "runtime/level/stage_pointer.h"
 #include "runtime/state/score.h"
@@ -62,8 +62,7 @@ void LevelFlow::enterInstructions() {
 }
 
 void LevelFlow::instBgFun() {
-    if (level_.variant() == Variant::TabBar && !level_.hasViewLists())
-        setHandCursor(level_.instance("nextbtn"));
+    if (level_.variant() == Variant::TabBar) setHandCursor(level_.instance("nextbtn"));
     onPress(level_.instance("nextbtn"), "goto_nexts", [this] { goto_nexts(); });
 }
 
@@ -109,7 +108,8 @@ void LevelFlow::enterSetup() {
             level_.gotoAndStop("p1");
             return;
         case Variant::TabBar:
-            level_.window1 = false;
+        case Variant::TabBarViewLists:
+            if (level_.variant() == Variant::TabBarViewLists) level_.window1 = false;
             buildGlow();
             resetBarFields();
             play_->after(1, [this] { Main(); });
@@ -153,7 +153,7 @@ void LevelFlow::Init() {
 void LevelFlow::Main() {
     if (level_.variant() != Variant::ArrowList) Init();
     level_.bar().wireArrows();
-    if (level_.variant() == Variant::TabBar)
+    if (level_.tabBarVariant())
         if (DisplayObject* hand = level_.instance("hand")) hand->setVisible(false);
     addStageHandlers();
 }
@@ -193,7 +193,7 @@ void LevelFlow::gover_fun() {
     level_.mouse_enable_fun();
     level_.gameEnd = true;
     removeAllFun();
-    if (level_.variant() == Variant::TabBar)
+    if (level_.tabBarVariant())
         level_.goto_fun("gover");
     else
         level_.gotoAndStop("gover");
@@ -220,7 +220,7 @@ void LevelFlow::goverBgFun() {
             text->setText(formatNumber(level_.Var().number("gameScore")));
     DisplayObject* again = level_.instance("playAgain");
     DisplayObject* more = level_.instance("moregames");
-    if (level_.variant() == Variant::TabBar && !level_.hasViewLists()) {
+    if (level_.variant() == Variant::TabBar) {
         setHandCursor(again);
         setHandCursor(more);
     }

@@ -34,7 +34,7 @@ void Pickup::taken_fun(DisplayObject& item) {
     level_.Var().setFlag(flag, true);
     bar_.inv_fun(item);
     if (shadow_ && item.name() == shadow_->item)
-        if (DisplayObject* shade = level_.instance(shadow_->holder + "." + shadow_->child))
+        if (DisplayObject* shade = level_.instance(shadow_->clip + "." + shadow_->child))
             shade->setVisible(false);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/display/clip.h"
-#include "runtime/level/shadow_option.h"
+#include "runtime/package/item_rules.h"
 
 namespace runtime {
 
@@ -14,7 +14,7 @@ class InventoryBar;
 // Offering items for pick-up and arming doors; what was taken or opened lives in `Var`.
 class Pickup {
 public:
-    Pickup(SceneTimeline& level, InventoryBar& bar, std::optional<ShadowOption> shadow)
+    Pickup(SceneTimeline& level, InventoryBar& bar, std::optional<Shadow> shadow)
         : level_(level), bar_(bar), shadow_(std::move(shadow)) {}
 
     void add_list_fun(platform::DisplayObject& item);
@@ -29,7 +29,7 @@ private:
 
     SceneTimeline& level_;
     InventoryBar& bar_;
-    std::optional<ShadowOption> shadow_;
+    std::optional<Shadow> shadow_;
 };
 
 }  // namespace runtime

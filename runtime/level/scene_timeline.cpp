@@ -5,7 +5,7 @@
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 #include "runtime/level/level_flow.h"
-#include "runtime/level/navigation.h"
+#include "runtime/level/room_navigation.h"
 #include "runtime/level/pickup.h"
 #include "runtime/level/stage_pointer.h"
 #include "runtime/state/score.h"
@@ -18,7 +18,6 @@ SceneTimeline::SceneTimeline(LevelContext& context, const LevelSettings& setting
     : Clip("root", settings.totalFrames),
       context_(context),
       variant_(settings.variant),
-      viewLists_(settings.viewLists),
       timers_(context.scheduler),
       tweens_(context.tweener),
       bar_(std::make_unique<InventoryBar>(*this, settings.bar)),
@@ -30,7 +29,7 @@ SceneTimeline::SceneTimeline(LevelContext& context, const LevelSettings& setting
 // The flow goes first: it takes the level's handlers off the stage.
 SceneTimeline::~SceneTimeline() { flow_.reset(); }
 
-void SceneTimeline::setNavigation(std::unique_ptr<Navigation> navigation) {
+void SceneTimeline::setNavigation(std::unique_ptr<RoomNavigation> navigation) {
     navigation_ = std::move(navigation);
 }
 

@@ -8,8 +8,8 @@
 #include "platform/display/clip.h"
 #include "runtime/level/inventory_bar.h"
 #include "runtime/level/level_context.h"
-#include "runtime/level/shadow_option.h"
-#include "runtime/level/variant.h"
+#include "runtime/package/item_rules.h"
+#include "runtime/package/variant.h"
 #include "runtime/state/state_store.h"
 
 namespace runtime {
@@ -18,7 +18,7 @@ namespace runtime {
 // live on it. One per loaded level; it owns the level's state store, timers and tweens, so
 // everything of a level ends with it.
 class LevelFlow;
-class Navigation;
+class RoomNavigation;
 class Pickup;
 class StagePointer;
 
@@ -27,8 +27,7 @@ struct LevelSettings {
     Variant variant = Variant::Arrow;
     int totalFrames = 1;
     BarGeometry bar;
-    bool viewLists = false;
-    std::optional<ShadowOption> shadow;
+    std::optional<Shadow> shadow;
 };
 
 class SceneTimeline : public platform::Clip {
@@ -83,10 +82,13 @@ public:
 
     InventoryBar& bar() { return *bar_; }
     StagePointer& pointer() { return *pointer_; }
-    Navigation& navigation() { return *navigation_; }
+    RoomNavigation& navigation() { return *navigation_; }
     LevelFlow& flow() { return *flow_; }
-    void setNavigation(std::unique_ptr<Navigation> navigation);
-    bool hasViewLists() const { return viewLists_; }
+    void setNavigation(std::unique_ptr<RoomNavigation> navigation);
+    // The tab-bar variant, the Doll level's view-list form included.
+    bool tabBarVariant() const {
+        return variant_ == Variant::TabBar || variant_ == Variant::TabBarViewLists;
+    }
     // Keys of this level's handlers on the shared stage, distinct from any other level's.
     std::string stageKey(std::string_view handler) const;
 
@@ -112,14 +114,13 @@ private:
 
     LevelContext& context_;
     Variant variant_;
-    bool viewLists_;
     StateStore var_;
     platform::TimerScope timers_;
     platform::TweenScope tweens_;
     std::unique_ptr<InventoryBar> bar_;
     std::unique_ptr<Pickup> pickup_;
     std::unique_ptr<StagePointer> pointer_;
-    std::unique_ptr<Navigation> navigation_;
+    std::unique_ptr<RoomNavigation> navigation_;
     std::unique_ptr<LevelFlow> flow_;
 };
 

@@ -4,7 +4,7 @@
 
 namespace runtime {
 
-bool StagePointer::zoned() const { return level_.variant() == Variant::TabBar; }
+bool StagePointer::zoned() const { return level_.tabBarVariant(); }
 
 void StagePointer::setZone(int zone) {
     zone_ = zone;

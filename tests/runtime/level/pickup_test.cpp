@@ -12,7 +12,7 @@ struct PickupFixture : runtime::testing::LevelFixture {
     runtime::InventoryBar* bar = nullptr;
     runtime::SceneTimeline* pickup = nullptr;
 
-    void start(Variant variant, std::optional<runtime::ShadowOption> shadow = {}) {
+    void start(Variant variant, std::optional<runtime::Shadow> shadow = {}) {
         runtime::LevelSettings settings;
         settings.shadow = std::move(shadow);
         build(variant, settings);
@@ -97,8 +97,8 @@ TEST_F(PickupFixture, DoorOpensOnceFromTheFrameAfterItsRestAndLaterShowsItsRestL
     EXPECT_FALSE(revisited->hasListener(EventType::Press, "dopen_fun"));
 }
 
-TEST_F(PickupFixture, ShadowOptionHidesTheHoldersShadowWithTheItem) {
-    start(Variant::TabBar, runtime::ShadowOption{"bugg", "bugg_mc", "shad"});
+TEST_F(PickupFixture, ShadowHidesTheHoldersShadowWithTheItem) {
+    start(Variant::TabBar, runtime::Shadow{"bugg", "bugg_mc", "shad"});
     auto holder = std::make_shared<Container>("bugg_mc");
     auto shadow = box("shad", {0, 0, 10, 10});
     holder->addChild(shadow);

@@ -6,9 +6,9 @@ namespace runtime {
 
 // Room navigation of one variant: the controls that Init wires and what a game scene's
 // entry does for navigation. The flow of a play calls it; it knows the level's tables.
-class Navigation {
+class RoomNavigation {
 public:
-    virtual ~Navigation() = default;
+    virtual ~RoomNavigation() = default;
     // Set-up: the variant's own fields back to their start values (tabs, view lists).
     virtual void resetFields() = 0;
     // Init: the arrows, the back button and, in the tab-bar variants, the room tab bar.
@@ -18,7 +18,7 @@ public:
 };
 
 // For levels built before their variant's navigation exists: nothing to wire.
-class NoNavigation final : public Navigation {
+class NoNavigation final : public RoomNavigation {
 public:
     void resetFields() override {}
     void wireControls() override {}
