@@ -22,7 +22,6 @@ std::string LevelHandle::stageKey(std::string_view key) {
 
 void LevelHandle::listenOnStage(platform::EventType type, std::string_view key,
                                 platform::Handler handler) {
-    if (unloaded_) return;
     std::string full = stageKey(key);
     services_.engine.stage().addListener(type, full, std::move(handler));
     const bool known =

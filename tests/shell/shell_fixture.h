@@ -96,6 +96,17 @@ class ShellFixture : public ::testing::Test {
         return calls;
     }
 
+    // Whether anyone still listens on the shared stage; the shell itself never does.
+    bool stageHasListeners() {
+        using platform::EventType;
+        for (EventType type :
+             {EventType::Press, EventType::Release, EventType::Click, EventType::PointerOver,
+              EventType::PointerOut, EventType::PointerMove, EventType::PointerLeftStage,
+              EventType::EnterFrame})
+            if (host.stage().hasListeners(type)) return true;
+        return false;
+    }
+
     int linesLogged(std::string_view line) const {
         return static_cast<int>(std::count(logger.lines.begin(), logger.lines.end(), line));
     }
