@@ -24,7 +24,6 @@ LevelLoader::~LevelLoader() {
 }
 
 void LevelLoader::load(std::string levelName) {
-    if (pending_ || level_ || !errorText_.empty()) return;
     levelName_ = std::move(levelName);
     pending_ = true;
     addListener(platform::EventType::EnterFrame, std::string(kCompleteKey),
@@ -48,7 +47,6 @@ void LevelLoader::unload() {
 
 void LevelLoader::complete() {
     removeListener(platform::EventType::EnterFrame, kCompleteKey);
-    if (!pending_) return;
     pending_ = false;
     LevelLoad result = factory_.load({levelName_, assetFolder_}, services_);
     if (auto* error = std::get_if<std::string>(&result)) {

@@ -20,7 +20,7 @@ class LevelLoader final : public platform::Container {
                 std::filesystem::path assetFolder);
     ~LevelLoader() override;
 
-    // Starts loading `levelName` ("Game3"). A loader loads once.
+    // Starts loading `levelName` ("Game3").
     void load(std::string levelName);
     // Cancels a pending load or ends the loaded level; the loader is empty afterwards.
     void unload();
