@@ -32,17 +32,22 @@ inline constexpr std::array<LevelNames, kCount> kNames = {{
 inline const LevelNames& names(int k) {
     return kNames[static_cast<std::size_t>(k - 1)];
 }
+inline std::string numbered(std::string_view stem, int k) {
+    std::string name(stem);
+    name += std::to_string(k);
+    return name;
+}
 inline std::string buttonName(int k) {
-    return "b" + std::to_string(k);
+    return numbered("b", k);
 }
 inline std::string packageName(int k) {
-    return "Game" + std::to_string(k);
+    return numbered("Game", k);
 }
 inline std::string viewLabel(int k) {
-    return "s" + std::to_string(k);
+    return numbered("s", k);
 }
 inline std::string homeHandler(int k) {
-    return "homefun" + std::to_string(k);
+    return numbered("homefun", k);
 }
 inline constexpr int viewFrame(int k) {
     return k + 2;
