@@ -26,8 +26,9 @@ using LevelLoad = std::variant<std::unique_ptr<LevelHandle>, std::string>;
 class LevelFactory {
   public:
     virtual ~LevelFactory() = default;
-    // Builds a fresh level at its first frame, with its state at its initial values. Nothing
-    // of the level may run before this returns but what its handle owns.
+    // Builds a fresh level with its state at its initial values. The shell then shows its root,
+    // which, if it is a clip, enters its first frame there. Everything the level ever runs
+    // must be owned by the returned handle.
     virtual LevelLoad load(const LevelRequest& request, const LevelServices& services) = 0;
 };
 
