@@ -23,6 +23,17 @@ void Clip::place(int first, int last, Factory factory) {
     placements_.push_back({first, last, std::move(factory), {}});
 }
 
+void Clip::setFrameLooks(std::vector<Look> looks) {
+    frameLooks_ = std::move(looks);
+    applyFrameLook();
+}
+
+void Clip::applyFrameLook() {
+    if (frameLooks_.empty()) return;
+    const auto index = std::min<std::size_t>(static_cast<std::size_t>(currentFrame_), frameLooks_.size());
+    look() = frameLooks_[index - 1];
+}
+
 const std::string& Clip::currentLabel() const {
     auto it = labels_.upper_bound(currentFrame_);
     if (it == labels_.begin()) return kNoLabel;
@@ -117,6 +128,7 @@ void Clip::jumpTo(int frame) {
     if (frame == currentFrame_) return;
     DisplayPtr keep = self();
     currentFrame_ = frame;
+    applyFrameLook();
     const std::vector<DisplayPtr> fresh = buildFrame(frame);
     const auto script = scripts_.find(frame);
     if (script != scripts_.end() && isLive()) {

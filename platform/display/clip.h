@@ -28,6 +28,8 @@ public:
     void setFrameScript(int frame, Script script);
     // Places a child built by `factory` on frames first..last; later placements lie above.
     void place(int first, int last, Factory factory);
+    // Keyframe art: frame k shows looks[k - 1], frames past the last look keep the last one.
+    void setFrameLooks(std::vector<Look> looks);
 
     int currentFrame() const { return currentFrame_; }
     // The label of the current frame or of the nearest labelled frame before it.
@@ -72,6 +74,7 @@ private:
     void runScriptsFromFirstFrame();
     void insertPlaced(const DisplayPtr& child, std::size_t placementIndex);
     void logMissingLabel(std::string_view label) const;
+    void applyFrameLook();
 
     int totalFrames_;
     int currentFrame_ = 1;
@@ -80,6 +83,7 @@ private:
     std::map<int, std::string> labels_;
     std::map<int, Script> scripts_;
     std::vector<Placement> placements_;
+    std::vector<Look> frameLooks_;
 };
 
 using ClipPtr = std::shared_ptr<Clip>;

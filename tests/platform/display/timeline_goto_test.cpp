@@ -169,3 +169,25 @@ TEST(SynchronousJump, JumpFromAScriptCompletesBeforeAnyTimer) {
 
 }  // namespace
 }  // namespace platform
+
+namespace {
+
+TEST(ClipFrameLooks, EachFrameShowsItsLookAndLaterFramesKeepTheLast) {
+    auto clip = std::make_shared<platform::Clip>("wheel", 4);
+    std::vector<platform::Look> looks(2);
+    looks[0].caption = "1";
+    looks[1].caption = "2";
+    clip->setFrameLooks(looks);
+    clip->enterFirstFrame();
+    EXPECT_EQ(clip->look().caption, "1");
+    const struct {
+        int frame;
+        const char* caption;
+    } cases[] = {{2, "2"}, {4, "2"}, {1, "1"}};
+    for (const auto& c : cases) {
+        clip->gotoAndStop(c.frame);
+        EXPECT_EQ(clip->look().caption, c.caption) << c.frame;
+    }
+}
+
+}  // namespace
