@@ -12,9 +12,9 @@ namespace {
 
 VarType parseVarType(const JsonNode& node) {
     const std::string name = node.string();
-    if (name == "Boolean") return VarType::Boolean;
-    if (name == "Number") return VarType::Number;
-    if (name == "String") return VarType::String;
+    for (VarType type : {VarType::Boolean, VarType::Number, VarType::String}) {
+        if (name == nameOf(type)) return type;
+    }
     node.fail("unknown type \"" + name + "\" (Boolean, Number, String)");
 }
 
