@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,10 @@ void requireHotspot(const PackageIndex& index, const Scene& room, int number,
     index.requirePlaced(room, name, path);
 }
 
-void checkZoomArray(const PackageIndex& index) {
+// Calls `check(room scene, number, path)` for every hotspot the rooms arm, each once;
+// returns which room arms each number.
+template <typename Check>
+std::map<int, std::string> checkArmedHotspots(const PackageIndex& index, Check check) {
     const LevelPackage& package = index.package();
     std::map<int, std::string> armedBy;
     for (std::size_t r = 0; r < package.rooms.size(); ++r) {
@@ -77,40 +81,54 @@ void checkZoomArray(const PackageIndex& index) {
                 failAt(path, "hotspot " + std::to_string(number) + " is armed by " +
                                  inQuotes(at->second) + " already");
             }
-            if (number > static_cast<int>(package.zoomArray.size())) {
-                failAt(path, "hotspot " + std::to_string(number) + " has no entry in zoomArray (" +
-                                 std::to_string(package.zoomArray.size()) + " entries)");
-            }
+            check(scene, number, path);
             requireHotspot(index, scene, number, path);
         }
     }
+    return armedBy;
+}
+
+void checkFixedBack(const PackageIndex& index) {
+    const std::vector<FixedBack>& rules = index.package().backRule.fixed;
+    std::set<std::string> scenes;
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const std::string path = indexPath("back_rule.fixed", i);
+        const Scene& from = index.requireGameScene(rules[i].scene, joinPath(path, "scene"));
+        if (from.role != SceneRole::SideRoom && !isViewRole(from.role)) {
+            failAt(joinPath(path, "scene"), "back shows on side rooms and zoom views only");
+        }
+        if (!scenes.insert(rules[i].scene).second) {
+            failAt(joinPath(path, "scene"),
+                   inQuotes(rules[i].scene) + " has a fixed target already");
+        }
+        if (!isRoomRole(index.requireGameScene(rules[i].target, joinPath(path, "target")).role)) {
+            failAt(joinPath(path, "target"), "back leads to a room");
+        }
+    }
+}
+
+void checkZoomArray(const PackageIndex& index) {
+    const std::vector<int>& zoomArray = index.package().zoomArray;
+    const auto armedBy =
+        checkArmedHotspots(index, [&](const Scene&, int number, const std::string& path) {
+            if (number > static_cast<int>(zoomArray.size())) {
+                failAt(path, "hotspot " + std::to_string(number) + " has no entry in zoomArray (" +
+                                 std::to_string(zoomArray.size()) + " entries)");
+            }
+        });
     std::map<int, std::size_t> opened;
-    for (std::size_t i = 0; i < package.zoomArray.size(); ++i) {
+    for (std::size_t i = 0; i < zoomArray.size(); ++i) {
         const std::string path = indexPath("zoomArray", i);
         if (armedBy.count(static_cast<int>(i) + 1) == 0) {
             failAt(path, "no room arms hotspot " + std::to_string(i + 1));
         }
-        requireOpenable(index, package.zoomArray[i], path);
-        if (const auto [at, added] = opened.emplace(package.zoomArray[i], i); !added) {
-            failAt(path, inQuotes(viewLabel(package.zoomArray[i])) + " is opened by hotspot " +
+        requireOpenable(index, zoomArray[i], path);
+        if (const auto [at, added] = opened.emplace(zoomArray[i], i); !added) {
+            failAt(path, inQuotes(viewLabel(zoomArray[i])) + " is opened by hotspot " +
                              std::to_string(at->second + 1) + " already");
         }
     }
-    std::map<std::string, std::size_t> fixed;
-    for (std::size_t i = 0; i < package.backRule.fixed.size(); ++i) {
-        const FixedBack& rule = package.backRule.fixed[i];
-        const std::string path = indexPath("back_rule.fixed", i);
-        const Scene& from = index.requireGameScene(rule.scene, joinPath(path, "scene"));
-        if (from.role != SceneRole::SideRoom && !isViewRole(from.role)) {
-            failAt(joinPath(path, "scene"), "back shows on side rooms and zoom views only");
-        }
-        if (!fixed.emplace(rule.scene, i).second) {
-            failAt(joinPath(path, "scene"), inQuotes(rule.scene) + " has a fixed target already");
-        }
-        if (!isRoomRole(index.requireGameScene(rule.target, joinPath(path, "target")).role)) {
-            failAt(joinPath(path, "target"), "back leads to a room");
-        }
-    }
+    checkFixedBack(index);
 }
 
 // The room (by its block of frames) whose zoom views include this frame, or empty.
@@ -121,28 +139,17 @@ std::string roomOfFrame(const LevelPackage& package, int frame) {
     return {};
 }
 
+// Hotspot pMc<k> opens "p<k>", which must be a zoom view of the room's own block.
 void checkRoomHotspots(const PackageIndex& index) {
     const LevelPackage& package = index.package();
-    std::map<int, std::string> armedBy;
-    for (std::size_t r = 0; r < package.rooms.size(); ++r) {
-        const Room& room = package.rooms[r];
-        const Scene& scene = *package.scene(room.label);
-        for (std::size_t h = 0; h < room.hotspots.size(); ++h) {
-            const int number = room.hotspots[h];
-            const std::string path = indexPath(joinPath(indexPath("rooms", r), "hotspots"), h);
-            if (const auto [at, added] = armedBy.emplace(number, room.label); !added) {
-                failAt(path, "hotspot " + std::to_string(number) + " is armed by " +
-                                 inQuotes(at->second) + " already");
-            }
-            requireOpenable(index, number, path);
-            const std::string owner = roomOfFrame(package, package.scene(viewLabel(number))->frame);
-            if (owner != room.label) {
-                failAt(path, inQuotes(viewLabel(number)) + " is a view of " + inQuotes(owner) +
-                                 ", so " + inQuotes(room.label) + " cannot open it");
-            }
-            requireHotspot(index, scene, number, path);
+    checkArmedHotspots(index, [&](const Scene& room, int number, const std::string& path) {
+        requireOpenable(index, number, path);
+        const std::string owner = roomOfFrame(package, package.scene(viewLabel(number))->frame);
+        if (owner != room.label) {
+            failAt(path, inQuotes(viewLabel(number)) + " is a view of " + inQuotes(owner) +
+                             ", so " + inQuotes(room.label) + " cannot open it");
         }
-    }
+    });
 }
 
 void checkViewLists(const PackageIndex& index) {

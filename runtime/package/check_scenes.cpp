@@ -20,16 +20,15 @@ struct RuntimeMember {
 };
 
 void requireMember(const LevelPackage& package, const RuntimeMember& member) {
-    const char* typeNames[] = {"Boolean", "Number", "String"};
     for (std::size_t i = 0; i < package.var.size(); ++i) {
         if (package.var[i].name != member.name) continue;
         if (package.var[i].type == member.type) return;
         failAt(joinPath(indexPath("Var", i), "type"),
-               inQuotes(member.name) + " is a " + typeNames[static_cast<int>(member.type)] +
-                   " in the " + std::string(package.traits().name) + " variant");
+               inQuotes(member.name) + " is a " + nameOf(member.type) + " in the " +
+                   std::string(package.traits().name) + " variant");
     }
-    failAt("Var", "missing runtime member " + inQuotes(member.name) + " (" +
-                      typeNames[static_cast<int>(member.type)] + ")");
+    failAt("Var",
+           "missing runtime member " + inQuotes(member.name) + " (" + nameOf(member.type) + ")");
 }
 
 // The scenes of one role other than the game scenes: exactly one each.

@@ -6,18 +6,6 @@ namespace runtime {
 
 namespace {
 
-const char* typeName(VarType type) {
-    switch (type) {
-        case VarType::Boolean:
-            return "Boolean";
-        case VarType::Number:
-            return "Number";
-        case VarType::String:
-            return "String";
-    }
-    return "";
-}
-
 const Element* findByName(const std::vector<Element>& elements, std::string_view name) {
     for (const Element& element : elements) {
         if (element.name == name) return &element;
@@ -62,10 +50,10 @@ void PackageIndex::requireCounter(const std::string& name, const std::string& pa
 void PackageIndex::requireField(const std::string& name, VarType type,
                                 const std::string& path) const {
     const VarField* field = package_.field(name);
-    if (!field) failAt(path, "Var has no " + std::string(typeName(type)) + " " + inQuotes(name));
+    if (!field) failAt(path, "Var has no " + std::string(nameOf(type)) + " " + inQuotes(name));
     if (field->type != type) {
-        failAt(path, inQuotes(name) + " is a " + typeName(field->type) + " in Var, not a " +
-                         typeName(type));
+        failAt(path,
+               inQuotes(name) + " is a " + nameOf(field->type) + " in Var, not a " + nameOf(type));
     }
 }
 

@@ -134,7 +134,7 @@ Element parseElement(const JsonNode& node, const ElementForm& form) {
         element.kind = kind->string();
         if (element.kind.empty()) kind->fail("a kind name cannot be empty");
     } else if (form.kindRequired) {
-        node.field("kind");
+        failAt(joinPath(node.path(), "kind"), "missing field");
     }
     if (const auto params = node.optionalField("params")) {
         if (element.kind.empty()) params->fail("only a kind instance has params");

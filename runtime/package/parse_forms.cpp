@@ -12,9 +12,9 @@ namespace {
 
 VarType parseVarType(const JsonNode& node) {
     const std::string name = node.string();
-    if (name == "Boolean") return VarType::Boolean;
-    if (name == "Number") return VarType::Number;
-    if (name == "String") return VarType::String;
+    for (VarType type : {VarType::Boolean, VarType::Number, VarType::String}) {
+        if (name == nameOf(type)) return type;
+    }
     node.fail("unknown type \"" + name + "\" (Boolean, Number, String)");
 }
 
@@ -65,12 +65,6 @@ SceneRole parseRole(const JsonNode& node) {
               "closeup, end)");
 }
 
-int parseFrame(const JsonNode& node) {
-    const int frame = node.integer();
-    if (frame < 1) node.fail("frames are numbered from 1");
-    return frame;
-}
-
 int parseViewNumber(const JsonNode& node) {
     const int number = node.integer();
     if (number < 1) node.fail("view numbers start at 1 (\"p1\")");
@@ -102,7 +96,7 @@ std::vector<Scene> parseScenes(const JsonNode& node) {
     for (const JsonNode& entry : node.elements()) {
         entry.allowOnly({"frame", "label", "role", "on_enter", "content"});
         Scene scene;
-        scene.frame = parseFrame(entry.field("frame"));
+        scene.frame = parseFrameNumber(entry.field("frame"));
         scene.label = entry.stringOr("label", "");
         if (entry.has("label") && scene.label.empty()) {
             entry.field("label").fail("a label cannot be empty");
@@ -185,8 +179,8 @@ BackRule parseBackRule(const JsonNode& node, const VariantTraits& traits) {
     node.allowOnly({"blocks"});
     for (const JsonNode& entry : node.field("blocks").elements()) {
         entry.allowOnly({"room", "first", "last"});
-        rule.blocks.push_back({entry.field("room").string(), parseFrame(entry.field("first")),
-                               parseFrame(entry.field("last"))});
+        rule.blocks.push_back({entry.field("room").string(), parseFrameNumber(entry.field("first")),
+                               parseFrameNumber(entry.field("last"))});
     }
     return rule;
 }

@@ -19,6 +19,7 @@ std::vector<Condition> parseConditions(const JsonNode& node);
 Step parseStep(const JsonNode& node, const StepOps& allowed);
 std::vector<Step> parseSteps(const JsonNode& node, const StepOps& allowed);
 FrameRef parseFrameRef(const JsonNode& node);
+int parseFrameNumber(const JsonNode& node);
 
 std::vector<VarField> parseVar(const JsonNode& node);
 std::vector<Scene> parseScenes(const JsonNode& node);

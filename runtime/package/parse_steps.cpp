@@ -93,9 +93,13 @@ FrameRef parseFrameRef(const JsonNode& node) {
         if (text.empty()) node.field("label").fail("a label cannot be empty");
         return {0, text};
     }
-    const JsonNode number = node.field("frame");
-    if (number.integer() < 1) number.fail("frames are numbered from 1");
-    return {number.integer(), {}};
+    return {parseFrameNumber(node.field("frame")), {}};
+}
+
+int parseFrameNumber(const JsonNode& node) {
+    const int frame = node.integer();
+    if (frame < 1) node.fail("frames are numbered from 1");
+    return frame;
 }
 
 Step parseStep(const JsonNode& node, const StepOps& allowed) {
@@ -132,7 +136,7 @@ Step parseStep(const JsonNode& node, const StepOps& allowed) {
             break;
         case Step::Op::StopAt:
             node.allowOnly({"do", "frame"});
-            step.at = parseFrameRef(node);
+            step.at = {parseFrameNumber(node.field("frame")), {}};
             break;
     }
     return step;

@@ -7,6 +7,9 @@ namespace runtime {
 
 enum class VarType { Boolean, Number, String };
 
+// "Boolean", "Number" or "String", as a package writes it.
+const char* nameOf(VarType type);
+
 // A String field starts as null (std::monostate): no label yet.
 using VarValue = std::variant<std::monostate, bool, double, std::string>;
 

@@ -90,6 +90,41 @@ TEST(ArrowPackage, FrameLooksPatchTheBaseLook) {
     EXPECT_TRUE(score->element.text->bold);
 }
 
+TEST(ArrowListPackage, ReadsConsumeCasesAndViewLists) {
+    const LevelPackage package = load("arrow_list.json");
+    EXPECT_EQ(package.viewLists, (std::vector<std::vector<int>>{{3}, {4}}));
+    const CloseUpTrigger& trigger = package.closeUpTriggers.at(0);
+    EXPECT_EQ(trigger.action, CloseUpTrigger::Action::CancelAndConsume);
+    ASSERT_EQ(trigger.consume.size(), 2u);
+    EXPECT_EQ(trigger.consume[1].items, (std::vector<std::string>{"anim8"}));
+    EXPECT_EQ(trigger.consume[1].then.at(0).op, Step::Op::RemoveInvItem);
+    const DropRule& counted = package.dropRules.at(0);
+    EXPECT_EQ(counted.items.counter, "hittedNum1");
+    EXPECT_EQ(counted.items.size, 2);
+    EXPECT_EQ(counted.check, DropRule::Check::AtOnce);
+    EXPECT_EQ(package.closeRules.at(0).when.at(0).kind, Condition::Kind::FlagClear);
+}
+
+TEST(TabBarViewListsPackage, ReadsTheTabLockAndTheKeepVisibleTrigger) {
+    const LevelPackage package = load("tab_bar_view_lists.json");
+    EXPECT_EQ(package.roomTabs.blockArr, (std::vector<int>{0, 1, 0, 0, 0}));
+    EXPECT_TRUE(package.bar.upright);
+    const CloseUpTrigger& trigger = package.closeUpTriggers.at(0);
+    EXPECT_EQ(trigger.action, CloseUpTrigger::Action::KeepVisible);
+    EXPECT_EQ(trigger.hideItems, (std::vector<std::string>{"woods"}));
+    ASSERT_EQ(trigger.hideWhen.size(), 2u);
+    EXPECT_EQ(trigger.hideWhen[0].kind, Condition::Kind::CounterAtLeast);
+    EXPECT_EQ(trigger.hideWhen[0].count, 1);
+    EXPECT_EQ(trigger.hideWhen[1].kind, Condition::Kind::Window1);
+    EXPECT_FALSE(package.dropRules.at(0).hasCompletion);
+    const std::vector<Step>& close = package.closeRules.at(0).then;
+    ASSERT_EQ(close.size(), 2u);
+    EXPECT_EQ(close[0].op, Step::Op::RemoveInvItem);
+    EXPECT_EQ(close[1].op, Step::Op::InvFun);
+    EXPECT_EQ(close[1].clip, "woods");
+    EXPECT_EQ(package.scene("p4")->onEnter.at(0).op, Step::Op::SetWindow1);
+}
+
 TEST(DropItems, MemberNumberIsTheDecimalTailAfterTheStem) {
     DropItems group;
     group.form = DropItems::Form::Group;
