@@ -1,6 +1,8 @@
 #include "platform/display/clip.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "platform/display/stage.h"
 
@@ -21,6 +23,17 @@ void Clip::setFrameScript(int frame, Script script) { scripts_[frame] = std::mov
 
 void Clip::place(int first, int last, Factory factory) {
     placements_.push_back({first, last, std::move(factory), {}});
+}
+
+void Clip::placeChild(DisplayPtr child) {
+    place(1, std::numeric_limits<int>::max(), [held = std::move(child)]() mutable {
+        return std::exchange(held, nullptr);
+    });
+    // A clip already showing its first frame takes the child at once.
+    if (entered_) {
+        const std::vector<DisplayPtr> fresh = buildFrame(currentFrame_);
+        runEntryScripts(fresh);
+    }
 }
 
 void Clip::setFrameLooks(std::vector<Look> looks) {

@@ -28,6 +28,9 @@ public:
     void setFrameScript(int frame, Script script);
     // Places a child built by `factory` on frames first..last; later placements lie above.
     void place(int first, int last, Factory factory);
+    // Places an already built child on every frame: it is entered with the clip's first frame
+    // like any placed child, and stays for the clip's whole life.
+    void placeChild(DisplayPtr child);
     // Keyframe art: frame k shows looks[k - 1], frames past the last look keep the last one.
     void setFrameLooks(std::vector<Look> looks);
 

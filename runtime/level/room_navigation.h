@@ -15,6 +15,9 @@ public:
     virtual void wireControls() = 0;
     // The navigation part of a game scene's entry script.
     virtual void enterGameScene(std::string_view label) = 0;
+    // Tab-bar variants only; the others have no tabs.
+    virtual void bgs_alp_fun(int) {}
+    virtual void bgs_vis_fun() {}
 };
 
 // For levels built before their variant's navigation exists: nothing to wire.

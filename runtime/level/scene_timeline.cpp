@@ -18,6 +18,7 @@ SceneTimeline::SceneTimeline(LevelContext& context, const LevelSettings& setting
     : Clip("root", settings.totalFrames),
       context_(context),
       variant_(settings.variant),
+      levelEndDelay_(settings.levelEndDelay),
       timers_(context.scheduler),
       tweens_(context.tweener),
       bar_(std::make_unique<InventoryBar>(*this, settings.bar)),
@@ -50,7 +51,15 @@ void SceneTimeline::remove_inv_item(std::string_view name) { bar_->remove_inv_it
 
 void SceneTimeline::gover_fun() { flow_->gover_fun(); }
 
-void SceneTimeline::scheduleLevelEnd(platform::Millis delayMs) { flow_->scheduleLevelEnd(delayMs); }
+void SceneTimeline::scheduleLevelEnd() { flow_->scheduleLevelEnd(levelEndDelay_); }
+
+void SceneTimeline::setBackButtonVisible(bool visible) {
+    if (platform::DisplayObject* back = instance("back_btn")) back->setVisible(visible);
+}
+
+void SceneTimeline::bgs_alp_fun(int room) { navigation_->bgs_alp_fun(room); }
+
+void SceneTimeline::bgs_vis_fun() { navigation_->bgs_vis_fun(); }
 
 void SceneTimeline::reles_fun(const platform::Event*) {
     if (gameEnd) return;

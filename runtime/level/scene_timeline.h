@@ -7,6 +7,7 @@
 
 #include "platform/display/clip.h"
 #include "runtime/level/inventory_bar.h"
+#include "runtime/kinds/level_operations.h"
 #include "runtime/level/level_context.h"
 #include "runtime/package/item_rules.h"
 #include "runtime/package/variant.h"
@@ -27,16 +28,17 @@ struct LevelSettings {
     Variant variant = Variant::Arrow;
     int totalFrames = 1;
     BarGeometry bar;
+    platform::Millis levelEndDelay = 1000;
     std::optional<Shadow> shadow;
 };
 
-class SceneTimeline : public platform::Clip {
+class SceneTimeline : public platform::Clip, public LevelOperations {
 public:
     SceneTimeline(LevelContext& context, const LevelSettings& settings);
     ~SceneTimeline() override;
 
     Variant variant() const { return variant_; }
-    StateStore& Var() { return var_; }
+    StateStore& Var() override { return var_; }
     const StateStore& Var() const { return var_; }
     LevelContext& context() const { return context_; }
     platform::TimerScope& timers() { return timers_; }
@@ -49,31 +51,38 @@ public:
     // `label` 301 ms after the start, behind the black.
     void goto_fun(std::string label);
     // The input gate: one switch for the whole level; the last call wins.
-    void mouse_disable_fun();
-    void mouse_enable_fun();
+    void mouse_disable_fun() override;
+    void mouse_enable_fun() override;
     bool inputOn() const { return mouseEnabled(); }
 
     void timer_fun();
     void pause_fun();
     void mute_fun();
     // Plays a library sound once; nothing while the level is muted.
-    void playSound(std::string_view name);
+    void playSound(std::string_view name) override;
     void goto_walk_fun();
     // Stops every sound of the app, as the level does on mute, pause and level end.
-    void stopAllSounds();
+    void stopAllSounds() override;
 
     // Operations the level's clips and scenes call.
-    void add_list_fun(platform::DisplayObject& item);
+    platform::Scheduler& scheduler() override { return context_.scheduler; }
+    platform::Tweener& tweener() override { return context_.tweener; }
+    void add_list_fun(platform::DisplayObject& item) override;
     void doors_open_fun(platform::DisplayObject& tap, platform::Clip& door, const std::string& name,
-                        const std::string& restLabel);
-    void inv_fun(platform::DisplayObject& item);
-    void remove_inv_item(std::string_view name);
+                        const std::string& restLabel) override;
+    void inv_fun(platform::DisplayObject& item) override;
+    void remove_inv_item(std::string_view name) override;
     void gover_fun();
     void goverFunc() { gover_fun(); }
     void mouseDisabledFunc() { mouse_disable_fun(); }
     void mouseEnabledFunc() { mouse_enable_fun(); }
     // The exit clip's end frame: the level end after the end trigger's delay.
-    void scheduleLevelEnd(platform::Millis delayMs);
+    void scheduleLevelEnd() override;
+    void gotoScene(std::string_view label) override { gotoAndStop(label); }
+    std::string currentSceneLabel() const override { return currentLabel(); }
+    void setBackButtonVisible(bool visible) override;
+    void bgs_alp_fun(int room) override;
+    void bgs_vis_fun() override;
 
     // The stage handlers that Main adds.
     void reles_fun(const platform::Event* event);
@@ -114,6 +123,7 @@ private:
 
     LevelContext& context_;
     Variant variant_;
+    platform::Millis levelEndDelay_;
     StateStore var_;
     platform::TimerScope timers_;
     platform::TweenScope tweens_;

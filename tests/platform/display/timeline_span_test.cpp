@@ -95,3 +95,27 @@ TEST(ChildSpan, ChildrenKeepThePlacementDepthOrderWhicheverIsBuiltFirst) {
 
 }  // namespace
 }  // namespace platform
+
+namespace {
+
+TEST(ClipPlaceChild, APrebuiltChildIsEnteredAfterItsParentAndStaysAcrossFrames) {
+    std::vector<std::string> journal;
+    auto parent = std::make_shared<platform::Clip>("parent", 3);
+    auto child = std::make_shared<platform::Clip>("child");
+    parent->setFrameScript(1, [&] { journal.push_back("parent"); });
+    child->setFrameScript(1, [&] { journal.push_back("child"); });
+    parent->placeChild(child);
+    parent->enterFirstFrame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"parent", "child"}));
+    parent->gotoAndStop(3);
+    parent->gotoAndStop(1);
+    EXPECT_EQ(parent->childByName("child"), child.get());
+    EXPECT_EQ(journal.size(), 3u) << "the parent's script runs again, the child is not rebuilt";
+
+    auto late = std::make_shared<platform::Clip>("late");
+    late->setFrameScript(1, [&] { journal.push_back("late"); });
+    parent->placeChild(late);
+    EXPECT_EQ(journal.back(), "late");
+}
+
+}  // namespace

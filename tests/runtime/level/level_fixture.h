@@ -26,6 +26,7 @@ struct LevelFixture : ::testing::Test {
         if (level) host.stage().removeChild(level.get());
         settings.variant = variant;
         settings.totalFrames = 20;
+        settings.levelEndDelay = 1501;
         level = std::make_shared<SceneTimeline>(context, settings);
         level->Var().declare("Pause", runtime::FieldType::Boolean, false);
         level->addLabel(1, "start");

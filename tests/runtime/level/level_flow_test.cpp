@@ -123,8 +123,8 @@ TEST_F(FlowFixture, PlayAgainResetsTheStoreAndReturnsToTheTitleWithSoundOn) {
 TEST_F(FlowFixture, ALevelEndScheduledInOnePlayNeverEndsTheNext) {
     start(Variant::Arrow);
     playToFirstRoom();
-    level->scheduleLevelEnd(1501);
-    level->scheduleLevelEnd(1501);  // the exit view was left and entered again
+    level->scheduleLevelEnd();
+    level->scheduleLevelEnd();  // the exit view was left and entered again
     host.advance(1501);
     EXPECT_EQ(level->currentLabel(), "gover");
     host.advance(1);
@@ -152,7 +152,7 @@ TEST_F(FlowFixture, EveryPlayStartsWithThePointerZoneIdle) {
 TEST_F(FlowFixture, UnloadTakesTheLevelsHandlersOffTheStage) {
     start(Variant::Arrow);
     playToFirstRoom();
-    level->scheduleLevelEnd(1000);
+    level->scheduleLevelEnd();
     host.stage().removeChild(level.get());
     level.reset();
     EXPECT_FALSE(host.stage().hasListeners(EventType::Press));

@@ -1,0 +1,54 @@
+#include "runtime/kinds/element_builder.h"
+
+#include "platform/display/clip.h"
+#include "platform/display/text_field.h"
+
+namespace runtime {
+
+namespace {
+
+platform::DisplayPtr buildText(const Element& element) {
+    const TextSpec& spec = *element.text;
+    auto field = std::make_shared<platform::TextField>(element.name, spec.box);
+    field->setText(spec.text);
+    field->setFontSize(spec.size);
+    field->setColor(spec.color);
+    field->setAlign(spec.align);
+    field->setWordWrap(spec.wrap);
+    field->setBold(spec.bold);
+    return field;
+}
+
+platform::DisplayPtr buildClip(const Element& element, const KindRegistry& kinds,
+                               LevelOperations& level) {
+    const int frames = std::max<int>(1, static_cast<int>(element.looks.size()));
+    auto clip = std::make_shared<platform::Clip>(element.name, frames);
+    // Art with frames is a still picture of one of them; whoever drives it picks the frame.
+    clip->stop();
+    if (!element.looks.empty()) clip->setFrameLooks(element.looks);
+    for (const Element& child : element.children)
+        if (platform::DisplayPtr built = buildElement(child, kinds, level)) clip->placeChild(built);
+    return clip;
+}
+
+}  // namespace
+
+platform::DisplayPtr buildElement(const Element& element, const KindRegistry& kinds,
+                                  LevelOperations& level) {
+    platform::DisplayPtr built;
+    if (element.isKind()) {
+        built = kinds.build({element, level, [&kinds, &level](const Element& child) {
+                                 return buildElement(child, kinds, level);
+                             }});
+    } else if (element.text) {
+        built = buildText(element);
+    } else {
+        built = buildClip(element, kinds, level);
+    }
+    if (!built) return nullptr;
+    built->setPosition(element.x, element.y);
+    built->setRotation(element.rotation);
+    return built;
+}
+
+}  // namespace runtime

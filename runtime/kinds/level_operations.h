@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/display/clip.h"
+#include "platform/timing/scheduler.h"
+#include "platform/tween/tweener.h"
+#include "runtime/state/state_store.h"
+
+namespace runtime {
+
+// What a puzzle clip may ask of the level it is placed in: the scene timeline's operations.
+// Kinds reach the runtime only through this, never by walking up their parents.
+class LevelOperations {
+public:
+    virtual ~LevelOperations() = default;
+
+    virtual StateStore& Var() = 0;
+    virtual platform::Scheduler& scheduler() = 0;
+    virtual platform::Tweener& tweener() = 0;
+
+    virtual void add_list_fun(platform::DisplayObject& item) = 0;
+    virtual void doors_open_fun(platform::DisplayObject& tap, platform::Clip& door,
+                                const std::string& name, const std::string& restLabel) = 0;
+    virtual void inv_fun(platform::DisplayObject& item) = 0;
+    virtual void remove_inv_item(std::string_view name) = 0;
+    virtual void mouse_disable_fun() = 0;
+    virtual void mouse_enable_fun() = 0;
+    virtual void playSound(std::string_view name) = 0;
+    virtual void stopAllSounds() = 0;
+    // The exit clip's end action: the level end after the end trigger's delay.
+    virtual void scheduleLevelEnd() = 0;
+    // A jump of the scene timeline to a scene label (a view, or a room a lock unlocks).
+    virtual void gotoScene(std::string_view label) = 0;
+    virtual std::string currentSceneLabel() const = 0;
+    virtual void setBackButtonVisible(bool visible) = 0;
+    // Tab-bar variants: mark a room's tab current; dim the tabs while a close-up shows.
+    virtual void bgs_alp_fun(int room) = 0;
+    virtual void bgs_vis_fun() = 0;
+};
+
+}  // namespace runtime
