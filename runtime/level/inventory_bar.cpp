@@ -190,9 +190,9 @@ void InventoryBar::remove_inv_item(std::string_view name) {
 
 DisplayObject* InventoryBar::visible_inv_item(std::string_view name) const {
     if (!invMc1_) return nullptr;
-    const auto& children = invMc1_->children();
-    for (std::size_t i = 1; i < children.size(); ++i)
-        if (children[i]->name() == name) return children[i].get();
+    // The strip's own art is never an item, so only listed children count.
+    for (const platform::DisplayPtr& child : invMc1_->children())
+        if (child->name() == name && isListed(*child)) return child.get();
     return nullptr;
 }
 

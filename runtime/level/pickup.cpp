@@ -33,9 +33,10 @@ void Pickup::taken_fun(DisplayObject& item) {
     item.removeListener(EventType::Press, "taken_fun");
     level_.Var().setFlag(flag, true);
     bar_.inv_fun(item);
-    if (shadow_ && item.name() == shadow_->item)
-        if (DisplayObject* shade = level_.instance(shadow_->clip + "." + shadow_->child))
-            shade->setVisible(false);
+    for (const Shadow& shadow : shadows_)
+        if (item.name() == shadow.item)
+            if (DisplayObject* shade = level_.instance(shadow.clip + "." + shadow.child))
+                shade->setVisible(false);
 }
 
 void Pickup::doors_open_fun(DisplayObject& tap, platform::Clip& door, const std::string& name,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 #include <string>
 
 #include "platform/display/clip.h"
@@ -14,8 +14,8 @@ class InventoryBar;
 // Offering items for pick-up and arming doors; what was taken or opened lives in `Var`.
 class Pickup {
 public:
-    Pickup(SceneTimeline& level, InventoryBar& bar, std::optional<Shadow> shadow)
-        : level_(level), bar_(bar), shadow_(std::move(shadow)) {}
+    Pickup(SceneTimeline& level, InventoryBar& bar, std::vector<Shadow> shadows)
+        : level_(level), bar_(bar), shadows_(std::move(shadows)) {}
 
     void add_list_fun(platform::DisplayObject& item);
     void doors_open_fun(platform::DisplayObject& tap, platform::Clip& door, const std::string& name,
@@ -29,7 +29,7 @@ private:
 
     SceneTimeline& level_;
     InventoryBar& bar_;
-    std::optional<Shadow> shadow_;
+    std::vector<Shadow> shadows_;
 };
 
 }  // namespace runtime

@@ -14,7 +14,7 @@ namespace runtime {
 
 using platform::TweenProperty;
 
-SceneTimeline::SceneTimeline(LevelContext& context, const LevelSettings& settings)
+SceneTimeline::SceneTimeline(const LevelContext& context, const LevelSettings& settings)
     : Clip("root", settings.totalFrames),
       context_(context),
       variant_(settings.variant),
@@ -22,7 +22,7 @@ SceneTimeline::SceneTimeline(LevelContext& context, const LevelSettings& setting
       timers_(context.scheduler),
       tweens_(context.tweener),
       bar_(std::make_unique<InventoryBar>(*this, settings.bar)),
-      pickup_(std::make_unique<Pickup>(*this, *bar_, settings.shadow)),
+      pickup_(std::make_unique<Pickup>(*this, *bar_, settings.shadows)),
       pointer_(std::make_unique<StagePointer>(*this)),
       navigation_(std::make_unique<NoNavigation>()),
       flow_(std::make_unique<LevelFlow>(*this)) {}

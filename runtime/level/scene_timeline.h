@@ -19,6 +19,7 @@ namespace runtime {
 // live on it. One per loaded level; it owns the level's state store, timers and tweens, so
 // everything of a level ends with it.
 class LevelFlow;
+struct LevelPackage;
 class RoomNavigation;
 class Pickup;
 class StagePointer;
@@ -29,18 +30,20 @@ struct LevelSettings {
     int totalFrames = 1;
     BarGeometry bar;
     platform::Millis levelEndDelay = 1000;
-    std::optional<Shadow> shadow;
+    std::vector<Shadow> shadows;
 };
 
 class SceneTimeline : public platform::Clip, public LevelOperations {
 public:
-    SceneTimeline(LevelContext& context, const LevelSettings& settings);
+    SceneTimeline(const LevelContext& context, const LevelSettings& settings);
     ~SceneTimeline() override;
 
     Variant variant() const { return variant_; }
     StateStore& Var() override { return var_; }
     const StateStore& Var() const { return var_; }
-    LevelContext& context() const { return context_; }
+    const LevelContext& context() const { return context_; }
+    // The package the level was built from; its elements back the scenes' placements.
+    void keepPackage(std::shared_ptr<const LevelPackage> package) { package_ = std::move(package); }
     platform::TimerScope& timers() { return timers_; }
     platform::TweenScope& tweens() { return tweens_; }
     // An interface instance or scene object on the timeline, by instance name or dotted path.
@@ -121,7 +124,8 @@ private:
     void fadeBlackTo(double alpha, platform::Millis duration, void (SceneTimeline::*next)());
     void showMuteIcon(int frame);
 
-    LevelContext& context_;
+    LevelContext context_;
+    std::shared_ptr<const LevelPackage> package_;
     Variant variant_;
     platform::Millis levelEndDelay_;
     StateStore var_;

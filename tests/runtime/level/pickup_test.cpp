@@ -12,9 +12,9 @@ struct PickupFixture : runtime::testing::LevelFixture {
     runtime::InventoryBar* bar = nullptr;
     runtime::SceneTimeline* pickup = nullptr;
 
-    void start(Variant variant, std::optional<runtime::Shadow> shadow = {}) {
+    void start(Variant variant, std::vector<runtime::Shadow> shadows = {}) {
         runtime::LevelSettings settings;
-        settings.shadow = std::move(shadow);
+        settings.shadows = std::move(shadows);
         build(variant, settings);
         for (const char* flag : {"knifeTaken", "buggTaken", "door1_open"})
             level->Var().declare(flag, runtime::FieldType::Boolean, false);
@@ -98,7 +98,7 @@ TEST_F(PickupFixture, DoorOpensOnceFromTheFrameAfterItsRestAndLaterShowsItsRestL
 }
 
 TEST_F(PickupFixture, ShadowHidesTheHoldersShadowWithTheItem) {
-    start(Variant::TabBar, runtime::Shadow{"bugg", "bugg_mc", "shad"});
+    start(Variant::TabBar, {runtime::Shadow{"bugg", "bugg_mc", "shad"}});
     auto holder = std::make_shared<Container>("bugg_mc");
     auto shadow = box("shad", {0, 0, 10, 10});
     holder->addChild(shadow);

@@ -1,0 +1,145 @@
+#include "runtime/level/level_builder.h"
+
+#include <algorithm>
+
+#include "runtime/kinds/element_builder.h"
+#include "runtime/level/arrow_navigation.h"
+#include "runtime/level/level_flow.h"
+#include "runtime/level/scene_steps.h"
+
+namespace runtime {
+
+namespace {
+
+FieldValue initialValue(const VarField& field) {
+    if (const bool* flag = std::get_if<bool>(&field.initial)) return *flag;
+    if (const double* number = std::get_if<double>(&field.initial)) return *number;
+    if (const std::string* text = std::get_if<std::string>(&field.initial))
+        return std::optional<std::string>(*text);
+    switch (field.type) {
+        case VarType::Boolean: return false;
+        case VarType::Number: return 0.0;
+        case VarType::String: return std::optional<std::string>();
+    }
+    return false;
+}
+
+FieldType fieldType(VarType type) {
+    switch (type) {
+        case VarType::Boolean: return FieldType::Boolean;
+        case VarType::Number: return FieldType::Number;
+        case VarType::String: return FieldType::String;
+    }
+    return FieldType::Boolean;
+}
+
+LevelSettings settingsOf(const LevelPackage& package) {
+    LevelSettings settings;
+    settings.variant = package.variant;
+    for (const Scene& scene : package.scenes) settings.totalFrames = std::max(settings.totalFrames, scene.frame);
+    settings.bar = package.bar;
+    settings.levelEndDelay = package.endTrigger.delay;
+    settings.shadows = package.shadows;
+    return settings;
+}
+
+// What the runtime expects of some interface objects beyond their art.
+void configureInterfaceObject(platform::DisplayObject& object) {
+    const std::string& name = object.name();
+    if (name == "black_mc" || name == "hand") {
+        object.setMouseEnabled(false);
+        object.setMouseChildren(false);
+        if (name == "black_mc") object.setAlpha(0);
+    }
+    if (name == "effect_mc") {
+        platform::Clip* ripple = object.asClip();
+        if (!ripple) return;
+        // Frame 1 is the ripple's rest and takes no input; the animation stops on its last frame.
+        ripple->setFrameScript(1, [ripple] {
+            ripple->stop();
+            ripple->setMouseEnabled(false);
+            ripple->setMouseChildren(false);
+        });
+        if (ripple->totalFrames() > 1)
+            ripple->setFrameScript(ripple->totalFrames(), [ripple] { ripple->stop(); });
+    }
+}
+
+class LevelLayout {
+public:
+    LevelLayout(SceneTimeline& level, const LevelPackage& package, const KindRegistry& kinds)
+        : level_(level), package_(package), kinds_(kinds) {}
+
+    void build() {
+        declareStore();
+        for (const Scene& scene : package_.scenes) {
+            level_.addLabel(scene.frame, scene.label);
+            level_.setFrameScript(scene.frame, sceneScript(scene));
+            for (const Element& element : scene.content) placeOn(scene.frame, scene.frame, element);
+        }
+        for (const Instance& instance : package_.instances)
+            for (const std::string& label : instance.scenes)
+                if (const Scene* scene = package_.scene(label)) placeOn(scene->frame, scene->frame, instance.element);
+        for (const Clue& clue : package_.clues)
+            if (const Scene* scene = package_.scene(clue.scene)) placeOn(scene->frame, scene->frame, clue.element);
+        const InterfaceObject* black = nullptr;
+        for (const InterfaceObject& object : package_.interfaceObjects) {
+            if (object.element.name == "black_mc") {
+                black = &object;
+                continue;
+            }
+            placeOn(object.firstFrame, object.lastFrame, object.element);
+        }
+        if (black) placeOn(black->firstFrame, black->lastFrame, black->element);
+    }
+
+private:
+    void declareStore() {
+        for (const VarField& field : package_.var)
+            level_.Var().declare(field.name, fieldType(field.type), initialValue(field));
+    }
+
+    void placeOn(int first, int last, const Element& element) {
+        SceneTimeline* level = &level_;
+        const KindRegistry* kinds = &kinds_;
+        level_.place(first, last, [level, kinds, &element] {
+            platform::DisplayPtr built = buildElement(element, *kinds, *level);
+            if (built) configureInterfaceObject(*built);
+            return built;
+        });
+    }
+
+    platform::Clip::Script sceneScript(const Scene& scene) {
+        SceneTimeline* level = &level_;
+        switch (scene.role) {
+            case SceneRole::Title: return [level] { level->flow().enterTitle(); };
+            case SceneRole::Instructions: return [level] { level->flow().enterInstructions(); };
+            case SceneRole::Setup: return [level] { level->flow().enterSetup(); };
+            case SceneRole::End: return [level] { level->flow().enterEnd(); };
+            default: break;
+        }
+        return [level, &scene] {
+            level->stop();
+            level->navigation().enterGameScene(scene.label);
+            runEntrySteps(*level, scene.onEnter);
+        };
+    }
+
+    SceneTimeline& level_;
+    const LevelPackage& package_;
+    const KindRegistry& kinds_;
+};
+
+}  // namespace
+
+std::shared_ptr<SceneTimeline> buildLevel(std::shared_ptr<const LevelPackage> package,
+                                          const KindRegistry& kinds, const LevelContext& context) {
+    auto level = std::make_shared<SceneTimeline>(context, settingsOf(*package));
+    if (package->variant == Variant::Arrow)
+        level->setNavigation(std::make_unique<ArrowNavigation>(*level, package));
+    LevelLayout(*level, *package, kinds).build();
+    level->keepPackage(std::move(package));
+    return level;
+}
+
+}  // namespace runtime
