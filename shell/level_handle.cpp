@@ -40,6 +40,7 @@ void LevelHandle::stopListeningOnStage(platform::EventType type, std::string_vie
 void LevelHandle::unload() {
     if (unloaded_) return;
     unloaded_ = true;
+    endLevel();
     timers_.cancelAll();
     tweens_.cancelAll();
     platform::Stage& stage = services_.engine.stage();

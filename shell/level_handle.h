@@ -40,6 +40,10 @@ class LevelHandle {
     void unload();
     bool isUnloaded() const { return unloaded_; }
 
+  protected:
+    // What a level type ends of its own on unload, beyond what it started through the handle.
+    virtual void endLevel() {}
+
   private:
     static std::string stageKey(std::string_view key);
     void stopDragOfLevel();

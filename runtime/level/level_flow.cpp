@@ -180,6 +180,17 @@ void LevelFlow::removeStageHandlers() {
     stage_ = nullptr;
 }
 
+void LevelFlow::stopDragOfHeldItem() {
+    const platform::DisplayPtr held = level_.tempMc.lock();
+    if (stage_ && held && stage_->dragged() == held.get()) stage_->stopDrag();
+}
+
+void LevelFlow::shutDown() {
+    stopDragOfHeldItem();
+    removeStageHandlers();
+    play_.reset();
+}
+
 void LevelFlow::scheduleLevelEnd(platform::Millis delayMs) {
     if (!play_) return;
     play_->after(delayMs, [this] { gover_fun(); });
@@ -200,7 +211,7 @@ void LevelFlow::gover_fun() {
 }
 
 void LevelFlow::removeAllFun() {
-    if (stage_ && level_.tempMc.lock() && stage_->dragged() == level_.tempMc.lock().get()) stage_->stopDrag();
+    stopDragOfHeldItem();
     removeStageHandlers();
     level_.bar().removeAllItems();
 }

@@ -28,6 +28,8 @@ public:
     void removeAllFun();
     // The exit clip's end frame: the level end `delayMs` later, for this play only.
     void scheduleLevelEnd(platform::Millis delayMs);
+    // Unload: the play's timers and the stage handlers end.
+    void shutDown();
 
 private:
     void startBgFun();
@@ -40,6 +42,7 @@ private:
     void wireOptions();
     void addStageHandlers();
     void removeStageHandlers();
+    void stopDragOfHeldItem();
     void buildGlow();
     void resetBarFields();
     void startClock();

@@ -30,6 +30,12 @@ SceneTimeline::SceneTimeline(const LevelContext& context, const LevelSettings& s
 // The flow goes first: it takes the level's handlers off the stage.
 SceneTimeline::~SceneTimeline() { flow_.reset(); }
 
+void SceneTimeline::shutDown() {
+    flow_->shutDown();
+    timers_.cancelAll();
+    tweens_.cancelAll();
+}
+
 void SceneTimeline::setNavigation(std::unique_ptr<RoomNavigation> navigation) {
     navigation_ = std::move(navigation);
 }

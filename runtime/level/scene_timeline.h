@@ -46,6 +46,8 @@ public:
     void keepPackage(std::shared_ptr<const LevelPackage> package) { package_ = std::move(package); }
     platform::TimerScope& timers() { return timers_; }
     platform::TweenScope& tweens() { return tweens_; }
+    // Unload: every timer, tween and stage handler of the level ends; nothing of it runs again.
+    void shutDown();
     // An interface instance or scene object on the timeline, by instance name or dotted path.
     platform::DisplayObject* instance(std::string_view path) const { return findByPath(path); }
     platform::Clip* clipInstance(std::string_view path) const;

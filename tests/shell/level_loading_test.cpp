@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/missing_package_factory.h"
+#include "shell/package_level_factory.h"
 #include "shell_fixture.h"
 
 namespace shell::testing {
@@ -217,7 +217,8 @@ TEST_F(LevelLoadingTest, TheStoreLinkOpensTheStorePageAndTheLogoNothing) {
 class MissingPackageTest : public ShellFixture {
   protected:
     void SetUp() override { launchWith(missing, platform::AdSupport::Unsupported); }
-    MissingPackageFactory missing;
+    runtime::KindRegistry kinds;
+    PackageLevelFactory missing{kinds, "https://example.org/store"};
 };
 
 TEST_F(MissingPackageTest, TheLevelViewSaysWhichFileIsMissingAndHomeWorks) {

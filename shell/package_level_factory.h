@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/kinds/kind_registry.h"
+#include "shell/level_factory.h"
+
+namespace shell {
+
+// Builds levels from their package files with the level runtime. The shell meets the
+// runtime only here, through the package loader.
+class PackageLevelFactory final : public LevelFactory {
+  public:
+    PackageLevelFactory(const runtime::KindRegistry& kinds, std::string storeLink)
+        : kinds_(kinds), storeLink_(std::move(storeLink)) {}
+
+    LevelLoad load(const LevelRequest& request, const LevelServices& services) override;
+
+  private:
+    const runtime::KindRegistry& kinds_;
+    std::string storeLink_;
+};
+
+}  // namespace shell
