@@ -14,7 +14,6 @@ namespace platform {
 class ActivationTracker {
   public:
     std::optional<AppEvent> onWindowEvent(Uint8 windowEvent);
-    bool active() const { return active_; }
 
   private:
     bool active_ = true;

@@ -74,6 +74,8 @@ void SdlHost::run(std::optional<long long> frameLimit) {
     // The virtual clock goes on from where it stands.
     const Uint64 clockStart = SDL_GetTicks64() - static_cast<Uint64>(engine_.now());
     presentIfChanged();
+    // The first frame tick is a 24th of a second away: time to open the audio device.
+    sound_->start();
     while (!quit_ && !(frameLimit && engine_.frameCount() >= *frameLimit)) {
         waitForEvents(clockStart);
         engine_.advanceTo(static_cast<Millis>(SDL_GetTicks64() - clockStart));

@@ -47,7 +47,8 @@ class SdlHost {
     void setAds(std::function<AdView()> view, std::function<void()> dismissInterstitial);
 
     // Runs on the real clock until the window closes or, with a limit, until that many frame
-    // ticks have been shown (none: just the first picture).
+    // ticks have been shown (none: just the first picture). Sound starts after the first
+    // picture.
     void run(std::optional<long long> frameLimit = std::nullopt);
 
     // One event from SDL; the loop calls this, and so can tests.

@@ -1,6 +1,7 @@
 #include "platform/render/contour.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace platform {
@@ -10,11 +11,25 @@ namespace {
 constexpr int kCornerSteps = 6;
 constexpr int kEllipseSteps = 48;
 
-void addArc(double cx, double cy, double rx, double ry, double startRadians,
-            std::vector<Point>& out) {
+// Points of the unit circle, once: shapes are outlined every frame.
+template <int Steps>
+const std::array<Point, Steps>& unitCircle() {
+    static const std::array<Point, Steps> points = [] {
+        std::array<Point, Steps> made;
+        for (int i = 0; i < Steps; ++i)
+            made[i] = {std::cos(2 * M_PI * i / Steps), std::sin(2 * M_PI * i / Steps)};
+        return made;
+    }();
+    return points;
+}
+
+// A quarter of an ellipse, starting `quarter` quarter turns from its rightmost point and
+// turning the way y grows (clockwise on the screen).
+void addArc(double cx, double cy, double rx, double ry, int quarter, std::vector<Point>& out) {
+    const auto& circle = unitCircle<4 * kCornerSteps>();
     for (int i = 0; i <= kCornerSteps; ++i) {
-        const double angle = startRadians + (M_PI / 2) * i / kCornerSteps;
-        out.push_back({cx + rx * std::cos(angle), cy + ry * std::sin(angle)});
+        const Point& p = circle[(quarter * kCornerSteps + i) % circle.size()];
+        out.push_back({cx + rx * p.x, cy + ry * p.y});
     }
 }
 
@@ -40,10 +55,10 @@ void shapeContour(Shape shape, const Rect& box, double cornerRadius, double inse
                 std::clamp(cornerRadius, 0.0, std::min(box.width, box.height) / 2);
             const double rx = std::clamp(radius - insetX, 0.0, width / 2);
             const double ry = std::clamp(radius - insetY, 0.0, height / 2);
-            addArc(right - rx, top + ry, rx, ry, -M_PI / 2, out);
+            addArc(right - rx, top + ry, rx, ry, 3, out);
             addArc(right - rx, bottom - ry, rx, ry, 0, out);
-            addArc(left + rx, bottom - ry, rx, ry, M_PI / 2, out);
-            addArc(left + rx, top + ry, rx, ry, M_PI, out);
+            addArc(left + rx, bottom - ry, rx, ry, 1, out);
+            addArc(left + rx, top + ry, rx, ry, 2, out);
             return;
         }
         case Shape::Ellipse: {

@@ -29,7 +29,11 @@ void drawGlow(Painter& painter, const GlowFilter& glow, const GlowOutline& outli
                      direction * stepY * band, scratchA);
         shapeContour(outline.shape, outline.box, outline.cornerRadius,
                      direction * stepX * (band + 1), direction * stepY * (band + 1), scratchB);
-        painter.fillBand(scratchA, scratchB, toOutput, color);
+        // Outwards the second outline is the larger one; inwards the first.
+        if (glow.inner)
+            painter.fillBand(scratchA, scratchB, toOutput, color);
+        else
+            painter.fillBand(scratchB, scratchA, toOutput, color);
     }
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/spans.h"
+#include "platform/render/surface_fill.h"
+
 namespace platform {
 
 namespace {
@@ -15,6 +18,9 @@ SDL_FRect outputRect(const Rect& local, const Matrix& toOutput) {
 
 }  // namespace
 
+Painter::Painter(SDL_Renderer* target, SDL_Surface* surface)
+    : target_(target), directSurface_(canFillDirectly(surface) ? surface : nullptr) {}
+
 PixelSize Painter::outputSize() const {
     PixelSize size;
     SDL_GetRendererOutputSize(target_, &size.width, &size.height);
@@ -22,7 +28,9 @@ PixelSize Painter::outputSize() const {
 }
 
 void Painter::clear(Color color) {
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    const PixelSize size = outputSize();
+    rows_ = {0, size.height};
+    clip_ = {0, 0, size.width, size.height};
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawColor(target_, color.r, color.g, color.b, 255);
     SDL_RenderClear(target_);
@@ -30,67 +38,67 @@ void Painter::clear(Color color) {
 
 void Painter::setClip(const SDL_Rect* clip) {
     SDL_RenderSetClipRect(target_, clip);
+    const PixelSize size = outputSize();
+    clip_ = clip ? *clip : SDL_Rect{0, 0, size.width, size.height};
 }
 
-SDL_Vertex Painter::vertex(Point local, const Matrix& toOutput, Color color) const {
-    // Whole pixels: SDL's software renderer draws some triangle pairs as rectangles, and
-    // fractional corners would round differently there than in the triangles beside them.
-    const Point p = toOutput.apply(local);
-    return {{std::round(static_cast<float>(p.x)), std::round(static_cast<float>(p.y))},
-            {color.r, color.g, color.b, color.a},
-            {0, 0}};
+void Painter::toOutput(const std::vector<Point>& contour, const Matrix& toOutput,
+                       std::vector<Point>& out) const {
+    out.clear();
+    for (const Point& p : contour) out.push_back(toOutput.apply(p));
 }
 
-void Painter::submit(SDL_Texture* texture) {
-    SDL_RenderGeometry(target_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+void Painter::setFillColour(Color color) {
+    // Blending opaque colours costs the software renderer a pass over every pixel.
+    SDL_SetRenderDrawBlendMode(target_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(target_, color.r, color.g, color.b, color.a);
+}
+
+void Painter::fillSpans(Color color) {
+    if (spans_.empty()) return;
+    if (directSurface_) {
+        // Whatever SDL still holds back must land first.
+        SDL_RenderFlush(target_);
+        fillDirectly(directSurface_, spans_, color, clip_);
+        spans_.clear();
+        return;
+    }
+    setFillColour(color);
+    SDL_RenderFillRects(target_, spans_.data(), static_cast<int>(spans_.size()));
+    spans_.clear();
 }
 
 void Painter::fillRect(const Rect& local, const Matrix& toOutput, Color color) {
     if (color.a == 0) return;
-    if (isAxisAligned(toOutput)) {
-        const SDL_FRect rect = outputRect(local, toOutput);
-        SDL_SetRenderDrawColor(target_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(target_, &rect);
-        return;
-    }
-    const std::vector<Point> corners = {{local.x, local.y},
-                                        {local.right(), local.y},
-                                        {local.right(), local.bottom()},
-                                        {local.x, local.bottom()}};
-    fillConvex(corners, toOutput, color);
+    corners_ = {{local.x, local.y},
+                {local.right(), local.y},
+                {local.right(), local.bottom()},
+                {local.x, local.bottom()}};
+    if (!isAxisAligned(toOutput)) return fillConvex(corners_, toOutput, color);
+    // The same pixels as the spans of this rectangle would give, in one rectangle.
+    const Rect r = toOutput.applyToRect(local);
+    const auto edge = [](double v) { return static_cast<int>(std::ceil(v - 0.5)); };
+    const SDL_Rect pixels{edge(r.x), edge(r.y), edge(r.right()) - edge(r.x),
+                          edge(r.bottom()) - edge(r.y)};
+    if (pixels.w <= 0 || pixels.h <= 0) return;
+    spans_.push_back(pixels);
+    fillSpans(color);
 }
 
 void Painter::fillConvex(const std::vector<Point>& contour, const Matrix& toOutput, Color color) {
-    if (contour.size() < 3 || color.a == 0) return;
-    Point centre;
-    for (const Point& p : contour) centre = {centre.x + p.x, centre.y + p.y};
-    centre = {centre.x / contour.size(), centre.y / contour.size()};
-    vertices_.clear();
-    indices_.clear();
-    vertices_.push_back(vertex(centre, toOutput, color));
-    const int count = static_cast<int>(contour.size());
-    for (int i = 0; i < count; ++i) {
-        vertices_.push_back(vertex(contour[i], toOutput, color));
-        indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % count});
-    }
-    submit(nullptr);
+    if (color.a == 0) return;
+    this->toOutput(contour, toOutput, outer_);
+    spanMaker_.convex(outer_, rows_, spans_);
+    fillSpans(color);
 }
 
 void Painter::fillBand(const std::vector<Point>& outer, const std::vector<Point>& inner,
                        const Matrix& toOutput, Color color) {
-    if (outer.size() != inner.size() || outer.size() < 3 || color.a == 0) return;
-    vertices_.clear();
-    indices_.clear();
-    const int count = static_cast<int>(outer.size());
-    for (int i = 0; i < count; ++i) {
-        vertices_.push_back(vertex(outer[i], toOutput, color));
-        vertices_.push_back(vertex(inner[i], toOutput, color));
-        const int next = (i + 1) % count;
-        indices_.insert(indices_.end(),
-                        {2 * i, 2 * next, 2 * i + 1, 2 * i + 1, 2 * next, 2 * next + 1});
-    }
-    submit(nullptr);
+    if (color.a == 0) return;
+    this->toOutput(outer, toOutput, outer_);
+    this->toOutput(inner, toOutput, inner_);
+    spanMaker_.band(outer_, inner_, rows_, spans_);
+    fillSpans(color);
 }
 
 void Painter::drawTexture(SDL_Texture* texture, const SDL_Rect& source, const Rect& local,
@@ -109,20 +117,18 @@ void Painter::drawTexture(SDL_Texture* texture, const SDL_Rect& source, const Re
     const float v0 = static_cast<float>(source.y) / textureHeight;
     const float u1 = static_cast<float>(source.x + source.w) / textureWidth;
     const float v1 = static_cast<float>(source.y + source.h) / textureHeight;
-    const Color tint{255, 255, 255, alphaByte};
-    vertices_.clear();
-    indices_.clear();
-    vertices_.push_back(vertex({local.x, local.y}, toOutput, tint));
-    vertices_.push_back(vertex({local.right(), local.y}, toOutput, tint));
-    vertices_.push_back(vertex({local.right(), local.bottom()}, toOutput, tint));
-    vertices_.push_back(vertex({local.x, local.bottom()}, toOutput, tint));
-    vertices_[0].tex_coord = {u0, v0};
-    vertices_[1].tex_coord = {u1, v0};
-    vertices_[2].tex_coord = {u1, v1};
-    vertices_[3].tex_coord = {u0, v1};
-    indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
+    const Point corners[4] = {
+        toOutput.apply({local.x, local.y}), toOutput.apply({local.right(), local.y}),
+        toOutput.apply({local.right(), local.bottom()}), toOutput.apply({local.x, local.bottom()})};
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i)
+        vertices[i] = {{static_cast<float>(corners[i].x), static_cast<float>(corners[i].y)},
+                       {255, 255, 255, alphaByte},
+                       uv[i]};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_SetTextureAlphaMod(texture, 255);
-    submit(texture);
+    SDL_RenderGeometry(target_, texture, vertices, 4, kIndices, 6);
 }
 
 }  // namespace platform

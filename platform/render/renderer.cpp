@@ -31,8 +31,10 @@ SDL_Rect enclosingPixels(const Rect& r) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target, Logger& logger, std::string assetDir)
-    : painter_(target), texts_(target, logger), images_(target, logger, std::move(assetDir)) {}
+Renderer::Renderer(SDL_Renderer* target, Logger& logger, std::string assetDir, SDL_Surface* surface)
+    : painter_(target, surface),
+      texts_(target, logger),
+      images_(target, logger, std::move(assetDir)) {}
 
 void Renderer::draw(const Stage& stage, const AdView& ads) {
     const PixelSize output = painter_.outputSize();

@@ -21,7 +21,10 @@ namespace platform {
 // frames, so it lives as long as its SDL_Renderer and no longer.
 class Renderer {
   public:
-    Renderer(SDL_Renderer* target, Logger& logger, std::string assetDir);
+    // `surface` is the one a software renderer draws into, if the caller has it: plain fills
+    // then go straight into it, which is much faster.
+    Renderer(SDL_Renderer* target, Logger& logger, std::string assetDir,
+             SDL_Surface* surface = nullptr);
 
     // Clears the output and draws one frame; the caller presents it.
     void draw(const Stage& stage, const AdView& ads = {});

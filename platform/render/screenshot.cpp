@@ -23,7 +23,7 @@ bool saveScreenshot(const Stage& stage, const std::string& path, std::string& er
         return false;
     }
     {
-        Renderer renderer(target.get(), stage.logger(), options.assetDir);
+        Renderer renderer(target.get(), stage.logger(), options.assetDir, surface.get());
         renderer.draw(stage, options.ads);
         SDL_RenderFlush(target.get());
     }

@@ -11,18 +11,23 @@ constexpr int kBufferFrames = 1024;
 
 }  // namespace
 
-SdlMixerSound::SdlMixerSound(Logger& logger, const std::string& soundDir) : logger_(logger) {
+void SdlMixerSound::start() {
+    if (started_) return;
+    started_ = true;
     if (!openAudio()) return;
     Mix_AllocateChannels(kChannels);
-    loadLibrary(soundDir);
+    loadLibrary();
 }
 
+// Stopping SDL's audio can take a tenth of a second (its device watch winds down), so it is
+// done once, here, and not at start-up when no device could be opened.
 SdlMixerSound::~SdlMixerSound() {
-    if (!audioOpen_) return;
-    Mix_HaltChannel(-1);
-    chunks_.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (audioOpen_) {
+        Mix_HaltChannel(-1);
+        chunks_.clear();
+        Mix_CloseAudio();
+    }
+    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlMixerSound::openAudio() {
@@ -30,18 +35,18 @@ bool SdlMixerSound::openAudio() {
         logger_.log(std::string("no audio device, the game runs silent: ") + SDL_GetError());
         return false;
     }
+    audioStarted_ = true;
     if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         logger_.log(std::string("no audio device, the game runs silent: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     audioOpen_ = true;
     return true;
 }
 
-void SdlMixerSound::loadLibrary(const std::string& soundDir) {
+void SdlMixerSound::loadLibrary() {
     for (const std::string_view name : kLibrarySounds) {
-        const std::string path = soundDir + "/" + std::string(name) + ".wav";
+        const std::string path = soundDir_ + "/" + std::string(name) + ".wav";
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         if (!chunk) {
             logger_.log("cannot load sound " + path + ": " + Mix_GetError());

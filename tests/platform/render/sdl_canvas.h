@@ -19,6 +19,7 @@ class Canvas {
           target_(SDL_CreateSoftwareRenderer(surface_.get())) {}
 
     SDL_Renderer* target() const { return target_.get(); }
+    SDL_Surface* surface() const { return surface_.get(); }
 
     Color pixel(int x, int y) const {
         SDL_RenderFlush(target_.get());

@@ -41,7 +41,9 @@ bool dark(Color c) {
     return c.r < 128 && c.g < 128 && c.b < 128;
 }
 
-class RendererTest : public ::testing::Test {
+// Every case runs twice: with fills through SDL's renderer, and written straight into the
+// surface (as screenshots do); both must give the same picture.
+class RendererTest : public ::testing::TestWithParam<bool> {
   protected:
     void draw(const AdView& ads = {}) { renderer.draw(stage, ads); }
 
@@ -50,7 +52,8 @@ class RendererTest : public ::testing::Test {
     Canvas canvas{800, 480};
     std::filesystem::path assets =
         std::filesystem::temp_directory_path() / ("renderer_test_" + std::to_string(getpid()));
-    Renderer renderer{canvas.target(), log, assets.string()};
+    Renderer renderer{canvas.target(), log, assets.string(),
+                      GetParam() ? canvas.surface() : nullptr};
 };
 
 struct ShapeProbe {
@@ -59,7 +62,7 @@ struct ShapeProbe {
     bool filled;
 };
 
-TEST_F(RendererTest, ShapesFillTheirOwnOutline) {
+TEST_P(RendererTest, ShapesFillTheirOwnOutline) {
     const ShapeProbe cases[] = {
         {Shape::Rectangle, {101, 101}, true},        {Shape::Rectangle, {98, 150}, false},
         {Shape::Rectangle, {298, 198}, true},        {Shape::Rectangle, {302, 150}, false},
@@ -80,7 +83,7 @@ TEST_F(RendererTest, ShapesFillTheirOwnOutline) {
     }
 }
 
-TEST_F(RendererTest, AlphaMultipliesDownTheTree) {
+TEST_P(RendererTest, AlphaMultipliesDownTheTree) {
     auto parent = std::make_shared<Container>();
     parent->setAlpha(0.5);
     auto child = shape(Shape::Rectangle, {0, 0, 100, 100}, kBlack);
@@ -92,7 +95,7 @@ TEST_F(RendererTest, AlphaMultipliesDownTheTree) {
     EXPECT_TRUE(near(seen, {191, 191, 191, 255}, 3)) << describe(seen);
 }
 
-TEST_F(RendererTest, HiddenObjectsHideTheirChildren) {
+TEST_P(RendererTest, HiddenObjectsHideTheirChildren) {
     auto hidden = std::make_shared<Container>();
     hidden->setVisible(false);
     hidden->addChild(shape(Shape::Rectangle, {0, 0, 100, 100}, kRed));
@@ -107,7 +110,7 @@ TEST_F(RendererTest, HiddenObjectsHideTheirChildren) {
     EXPECT_TRUE(near(canvas.pixel(450, 50), kBlue));
 }
 
-TEST_F(RendererTest, RotationTurnsAShapeAboutItsRegistrationPoint) {
+TEST_P(RendererTest, RotationTurnsAShapeAboutItsRegistrationPoint) {
     auto bar = shape(Shape::Rectangle, {0, -10, 200, 20}, kBlue);
     bar->setPosition(400, 200);
     bar->setRotation(90);
@@ -118,7 +121,7 @@ TEST_F(RendererTest, RotationTurnsAShapeAboutItsRegistrationPoint) {
     EXPECT_TRUE(near(canvas.pixel(400, 190), kWhite));
 }
 
-TEST_F(RendererTest, AMaskClipsToItsStageBoundsAndIsNotDrawnItself) {
+TEST_P(RendererTest, AMaskClipsToItsStageBoundsAndIsNotDrawnItself) {
     auto layer = std::make_shared<Container>();
     layer->addChild(shape(Shape::Rectangle, {0, 0, 800, 480}, kRed));
     auto mask = shape(Shape::Ellipse, {0, 0, 100, 100}, kBlue);
@@ -133,7 +136,7 @@ TEST_F(RendererTest, AMaskClipsToItsStageBoundsAndIsNotDrawnItself) {
     EXPECT_TRUE(near(canvas.pixel(250, 205), kWhite));
 }
 
-TEST_F(RendererTest, AnOutlineIsCentredOnTheShapeEdge) {
+TEST_P(RendererTest, AnOutlineIsCentredOnTheShapeEdge) {
     auto framed = shape(Shape::Rectangle, {100, 100, 200, 100}, kRed);
     framed->look().outline = kBlack;
     framed->look().outlineWidth = 6;
@@ -144,7 +147,7 @@ TEST_F(RendererTest, AnOutlineIsCentredOnTheShapeEdge) {
     EXPECT_TRUE(near(canvas.pixel(150, 150), kRed));
 }
 
-TEST_F(RendererTest, GlowsTintTheEdgeInTheirColour) {
+TEST_P(RendererTest, GlowsTintTheEdgeInTheirColour) {
     auto card = shape(Shape::Rectangle, {300, 200, 100, 60}, kBlue);
     stage.addChild(card);
     draw();
@@ -166,7 +169,7 @@ TEST_F(RendererTest, GlowsTintTheEdgeInTheirColour) {
     EXPECT_TRUE(near(canvas.pixel(280, 230), kWhite)) << "the glow fades within its blur";
 }
 
-TEST_F(RendererTest, TextShowsInsideItsBoxOnly) {
+TEST_P(RendererTest, TextShowsInsideItsBoxOnly) {
     auto field = std::make_shared<TextField>("label", Rect{0, 0, 60, 30});
     field->setText("Wide text that does not fit");
     field->setFontSize(20);
@@ -178,7 +181,7 @@ TEST_F(RendererTest, TextShowsInsideItsBoxOnly) {
     EXPECT_EQ(countPixels(canvas, {100, 130, 60, 20}, dark), 0);
 }
 
-TEST_F(RendererTest, WrappedTextBreaksIntoLinesWithinTheBoxWidth) {
+TEST_P(RendererTest, WrappedTextBreaksIntoLinesWithinTheBoxWidth) {
     auto field = std::make_shared<TextField>("story", Rect{0, 0, 120, 200});
     field->setText("several short words that need more than one line");
     field->setWordWrap(true);
@@ -188,7 +191,7 @@ TEST_F(RendererTest, WrappedTextBreaksIntoLinesWithinTheBoxWidth) {
     EXPECT_EQ(countPixels(canvas, {120, 0, 100, 200}, dark), 0);
 }
 
-TEST_F(RendererTest, CaptionsAreCentredInTheirLook) {
+TEST_P(RendererTest, CaptionsAreCentredInTheirLook) {
     auto button = shape(Shape::RoundedRectangle, {0, 0, 200, 60}, kWhite);
     button->look().caption = "Play";
     button->look().captionSize = 24;
@@ -200,7 +203,7 @@ TEST_F(RendererTest, CaptionsAreCentredInTheirLook) {
     EXPECT_EQ(countPixels(canvas, {450, 200, 50, 60}, dark), 0);
 }
 
-TEST_F(RendererTest, TextIsLaidOutOnceAndLetGoWhenNoLongerShown) {
+TEST_P(RendererTest, TextIsLaidOutOnceAndLetGoWhenNoLongerShown) {
     auto clock = std::make_shared<TextField>("clock", Rect{0, 0, 100, 30});
     clock->setText("0:01");
     stage.addChild(clock);
@@ -214,7 +217,7 @@ TEST_F(RendererTest, TextIsLaidOutOnceAndLetGoWhenNoLongerShown) {
     EXPECT_EQ(renderer.cachedTextCount(), 1u);
 }
 
-TEST_F(RendererTest, PngArtReplacesTheShapeAndMissingArtKeepsIt) {
+TEST_P(RendererTest, PngArtReplacesTheShapeAndMissingArtKeepsIt) {
     std::filesystem::create_directories(assets / "art");
     const SdlPtr<SDL_Surface> green(
         SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -235,7 +238,7 @@ TEST_F(RendererTest, PngArtReplacesTheShapeAndMissingArtKeepsIt) {
     EXPECT_NE(log.lines[0].find("art/none.png"), std::string::npos) << log.lines[0];
 }
 
-TEST_F(RendererTest, AdPlaceholdersDrawOverTheStage) {
+TEST_P(RendererTest, AdPlaceholdersDrawOverTheStage) {
     stage.addChild(shape(Shape::Rectangle, {0, 0, 800, 480}, kRed));
     draw({"banner-unit", std::nullopt});
     EXPECT_FALSE(near(canvas.pixel(400, 3), kRed)) << "banner at the top centre";
@@ -247,6 +250,35 @@ TEST_F(RendererTest, AdPlaceholdersDrawOverTheStage) {
     EXPECT_GT(countPixels(canvas, {100, 160, 600, 120}, [](Color c) { return c.r > 200; }), 40)
         << "the label shows on the panel";
 }
+
+// Screenshots write fills straight into their surface, the window goes through SDL: one
+// picture either way.
+TEST(RendererFills, DirectAndSdlFillsGiveTheSamePicture) {
+    RecordingLogger log;
+    Stage stage(log);
+    const Shape shapes[] = {Shape::Rectangle, Shape::RoundedRectangle, Shape::Ellipse};
+    for (int i = 0; i < 24; ++i) {
+        auto object = shape(shapes[i % 3], {-30, -20, 60, 40}, Color::rgb(0x204060 + i * 0x0A0B03));
+        object->setPosition(60 + (i % 8) * 95, 70 + (i / 8) * 150);
+        object->setRotation(i * 11);
+        object->setAlpha(i % 4 == 0 ? 0.6 : 1);
+        object->look().outline = Color::rgb(0xFFFFFF, 200);
+        object->look().outlineWidth = i % 2 ? 3 : 0;
+        if (i % 5 == 0) object->setFilters({GlowFilter{}});
+        stage.addChild(object);
+    }
+    Canvas throughSdl(800, 480), direct(800, 480);
+    Renderer(throughSdl.target(), log, "").draw(stage);
+    Renderer(direct.target(), log, "", direct.surface()).draw(stage);
+    int differing = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 800; ++x)
+            differing += !near(throughSdl.pixel(x, y), direct.pixel(x, y), 2);
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fills, RendererTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Direct" : "ThroughSdl"; });
 
 }  // namespace
 }  // namespace platform

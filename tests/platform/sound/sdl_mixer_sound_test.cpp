@@ -20,6 +20,7 @@ class MixerSoundTest : public ::testing::Test {
 
 TEST_F(MixerSoundTest, LoadsTheLibrarySoundsAndPlaysThemOverlapping) {
     SdlMixerSound sound(log, kSoundDir);
+    sound.start();
     ASSERT_TRUE(sound.hasAudio());
     for (int i = 0; i < SdlMixerSound::kChannels + 4; ++i)
         sound.play(kLibrarySounds[i % kLibrarySounds.size()]);
@@ -29,8 +30,21 @@ TEST_F(MixerSoundTest, LoadsTheLibrarySoundsAndPlaysThemOverlapping) {
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
 }
 
+TEST_F(MixerSoundTest, NothingIsOpenedOrHeardBeforeStart) {
+    SdlMixerSound sound(log, kSoundDir);
+    sound.play("win");
+    EXPECT_FALSE(sound.hasAudio());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    sound.start();
+    sound.start();
+    EXPECT_TRUE(sound.hasAudio());
+    EXPECT_EQ(Mix_Playing(-1), 0) << "a sound asked for before the start is not saved up";
+    EXPECT_TRUE(log.lines.empty());
+}
+
 TEST_F(MixerSoundTest, AnUnknownNameIsLoggedOnceAndIgnored) {
     SdlMixerSound sound(log, kSoundDir);
+    sound.start();
     sound.play("boing");
     sound.play("boing");
     ASSERT_EQ(log.lines.size(), 1u);
@@ -40,6 +54,7 @@ TEST_F(MixerSoundTest, AnUnknownNameIsLoggedOnceAndIgnored) {
 
 TEST_F(MixerSoundTest, AMissingSoundFileIsReportedByItsPath) {
     SdlMixerSound sound(log, "/nonexistent/sounds");
+    sound.start();
     ASSERT_EQ(log.lines.size(), kLibrarySounds.size());
     EXPECT_NE(log.lines[0].find("/nonexistent/sounds/button.wav"), std::string::npos)
         << log.lines[0];
@@ -52,6 +67,7 @@ TEST_F(MixerSoundTest, WithNoAudioDeviceTheGameRunsSilentAfterOneLine) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     {
         SdlMixerSound sound(log, kSoundDir);
+        sound.start();
         EXPECT_FALSE(sound.hasAudio());
         sound.play("win");
         sound.stopAll();
