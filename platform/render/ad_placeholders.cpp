@@ -25,13 +25,14 @@ void drawFramedPanel(Painter& painter, const Rect& box, const Matrix& toOutput) 
 }
 
 void drawLine(Painter& painter, TextCache& texts, std::string_view text, double size,
-              const Rect& box, Color colour, const Matrix& toOutput, double pixelsPerUnit) {
+              const Rect& box, Color colour, const Matrix& toOutput, double pixelsPerUnit,
+              bool wrap = false) {
     TextBlock block;
     block.text = text;
     block.fontSize = size;
     block.color = colour;
     block.align = TextAlign::Centre;
-    block.wordWrap = true;
+    block.wordWrap = wrap;
     block.centreVertically = true;
     block.box = box;
     drawTextBlock(painter, texts, block, pixelsPerUnit, toOutput, 1);
@@ -42,9 +43,12 @@ void drawLine(Painter& painter, TextCache& texts, std::string_view text, double 
 void drawAdPlaceholders(Painter& painter, TextCache& texts, const AdView& ads,
                         const Matrix& stageToOutput, double pixelsPerUnit) {
     if (ads.banner) {
-        drawFramedPanel(painter, kBanner, stageToOutput);
-        drawLine(painter, texts, "Ad: " + *ads.banner, 14, kBanner, kLabelColour, stageToOutput,
-                 pixelsPerUnit);
+        const Rect& banner = kBanner;
+        drawFramedPanel(painter, banner, stageToOutput);
+        drawLine(painter, texts, "Advertisement", 12, {banner.x, banner.y + 4, banner.width, 20},
+                 kAccent, stageToOutput, pixelsPerUnit);
+        drawLine(painter, texts, *ads.banner, 11, {banner.x, banner.y + 24, banner.width, 22},
+                 kLabelColour, stageToOutput, pixelsPerUnit);
     }
     if (ads.interstitial) {
         painter.fillRect({0, 0, Stage::kWidth, Stage::kHeight}, stageToOutput, Color{0, 0, 0, 170});
