@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/host/sdl_frame_clock.h"
 #include "platform/host/sdl_window_size.h"
 
 namespace platform {
@@ -53,12 +54,8 @@ SdlHost::SdlHost(Logger& logger, SdlPtr<SDL_Window> window, SdlPtr<SDL_Renderer>
       renderer_(target_.get(), logger, options.assetDir),
       device_(std::make_unique<SdlDevice>(logger, window_.get())),
       sound_(std::make_unique<SdlMixerSound>(logger, options.assetDir + "/sounds")),
-      arrowCursor_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
-      handCursor_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
       engine_(logger),
       acceptedSize_(windowSize(window_.get())) {
-    SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(Stage::kWidth / 4),
-                             static_cast<int>(Stage::kHeight / 4));
     engine_.setRedraw([this] { changed_ = true; });
 }
 
@@ -72,22 +69,25 @@ void SdlHost::setAds(std::function<AdView()> view, std::function<void()> dismiss
 
 void SdlHost::run(std::optional<long long> frameLimit) {
     // The virtual clock goes on from where it stands.
-    const Uint64 clockStart = SDL_GetTicks64() - static_cast<Uint64>(engine_.now());
+    FrameClock clock(engine_.now(), SDL_GetTicks64());
     presentIfChanged();
-    // The first frame tick is a 24th of a second away: time to open the audio device.
+    // The first frame tick is a 24th of a second away: time for what the first picture
+    // need not wait for.
+    SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(Stage::kWidth / 4),
+                             static_cast<int>(Stage::kHeight / 4));
     sound_->start();
     while (!quit_ && !(frameLimit && engine_.frameCount() >= *frameLimit)) {
-        waitForEvents(clockStart);
-        engine_.advanceTo(static_cast<Millis>(SDL_GetTicks64() - clockStart));
+        waitForEvents(clock);
+        engine_.advanceTo(clock.gameTime(SDL_GetTicks64(), engine_.now()));
         updateCursor();
         presentIfChanged();
     }
 }
 
-void SdlHost::waitForEvents(Uint64 clockStart) {
+void SdlHost::waitForEvents(const FrameClock& clock) {
     const Millis nextFrame = frameTime(engine_.frameCount() + 1);
     const Millis due = std::min(nextFrame, engine_.scheduler().nextDue().value_or(nextFrame));
-    const auto wait = due - static_cast<Millis>(SDL_GetTicks64() - clockStart);
+    const Millis wait = clock.until(due, SDL_GetTicks64());
     SDL_Event event;
     const bool got = wait > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0
                               : SDL_PollEvent(&event) != 0;
@@ -205,7 +205,8 @@ void SdlHost::updateCursor() {
     const bool wanted = stage().pointerInside() && stage().wantsHandCursor();
     if (wanted == handCursorShown_) return;
     handCursorShown_ = wanted;
-    SDL_Cursor* cursor = wanted ? handCursor_.get() : arrowCursor_.get();
+    if (wanted && !handCursor_) handCursor_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+    SDL_Cursor* cursor = wanted ? handCursor_.get() : SDL_GetDefaultCursor();
     if (cursor) SDL_SetCursor(cursor);
 }
 

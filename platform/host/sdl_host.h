@@ -10,6 +10,7 @@
 #include "platform/device/sdl_device.h"
 #include "platform/host/engine.h"
 #include "platform/host/sdl_activation.h"
+#include "platform/host/sdl_frame_clock.h"
 #include "platform/render/ad_view.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sdl_handles.h"
@@ -75,7 +76,7 @@ class SdlHost {
     Point toStage(int windowX, int windowY) const;
     void press(Point p);
     void updateCursor();
-    void waitForEvents(Uint64 clockStart);
+    void waitForEvents(const FrameClock& clock);
 
     VideoSession video_;
     Logger& logger_;
@@ -84,8 +85,7 @@ class SdlHost {
     Renderer renderer_;
     std::unique_ptr<SdlDevice> device_;
     std::unique_ptr<SdlMixerSound> sound_;
-    SdlPtr<SDL_Cursor> arrowCursor_;
-    SdlPtr<SDL_Cursor> handCursor_;
+    SdlPtr<SDL_Cursor> handCursor_;  // made when first wanted
     Engine engine_;
     ActivationTracker activation_;
     std::function<AdView()> adView_;
