@@ -22,8 +22,9 @@ TEST_F(MixerSoundTest, LoadsTheLibrarySoundsAndPlaysThemOverlapping) {
     SdlMixerSound sound(log, kSoundDir);
     sound.start();
     ASSERT_TRUE(sound.hasAudio());
-    for (int i = 0; i < SdlMixerSound::kChannels + 4; ++i)
-        sound.play(kLibrarySounds[i % kLibrarySounds.size()]);
+    for (const std::string_view name : kLibrarySounds) sound.play(name);
+    // The longest sound, so none ends before the count below.
+    for (int i = 0; i < SdlMixerSound::kChannels; ++i) sound.play("win");
     EXPECT_EQ(Mix_Playing(-1), SdlMixerSound::kChannels) << "the oldest makes way, none is lost";
     sound.stopAll();
     EXPECT_EQ(Mix_Playing(-1), 0);
