@@ -110,43 +110,54 @@ void SdlHost::handleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
             quit_ = true;
-            break;
+            return;
         case SDL_WINDOWEVENT:
             handleWindowEvent(event.window);
-            break;
+            return;
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-            engine_.move(toStage(event.motion.x, event.motion.y));
-            break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
-                return;
-            press(toStage(event.button.x, event.button.y));
-            break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
-                return;
-            engine_.release(toStage(event.button.x, event.button.y));
+            handleMouseEvent(event);
             break;
-        // Touch positions come as fractions of the window, which is the stage's exact fit.
         case SDL_FINGERDOWN:
-            if (finger_) return;
-            finger_ = event.tfinger.fingerId;
-            press({event.tfinger.x * Stage::kWidth, event.tfinger.y * Stage::kHeight});
-            break;
         case SDL_FINGERMOTION:
-            if (finger_ != event.tfinger.fingerId) return;
-            engine_.move({event.tfinger.x * Stage::kWidth, event.tfinger.y * Stage::kHeight});
-            break;
         case SDL_FINGERUP:
-            if (finger_ != event.tfinger.fingerId) return;
-            finger_.reset();
-            engine_.release({event.tfinger.x * Stage::kWidth, event.tfinger.y * Stage::kHeight});
+            handleFingerEvent(event.tfinger);
             break;
         default:
             return;
     }
     updateCursor();
+}
+
+// The mouse events SDL makes up from touches are left out: the first finger is handled as it
+// is, and the others are ignored.
+void SdlHost::handleMouseEvent(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION) {
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+            engine_.move(toStage(event.motion.x, event.motion.y));
+        return;
+    }
+    if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+    const Point p = toStage(event.button.x, event.button.y);
+    if (event.type == SDL_MOUSEBUTTONDOWN)
+        press(p);
+    else
+        engine_.release(p);
+}
+
+// Touch positions come as fractions of the window, which is the stage's exact fit.
+void SdlHost::handleFingerEvent(const SDL_TouchFingerEvent& event) {
+    const Point p{event.x * Stage::kWidth, event.y * Stage::kHeight};
+    if (event.type == SDL_FINGERDOWN) {
+        if (finger_) return;
+        finger_ = event.fingerId;
+        return press(p);
+    }
+    if (finger_ != event.fingerId) return;
+    if (event.type == SDL_FINGERMOTION) return engine_.move(p);
+    finger_.reset();
+    engine_.release(p);
 }
 
 void SdlHost::handleWindowEvent(const SDL_WindowEvent& event) {

@@ -71,6 +71,8 @@ class SdlHost {
             const SdlHostOptions& options);
 
     void handleWindowEvent(const SDL_WindowEvent& event);
+    void handleMouseEvent(const SDL_Event& event);
+    void handleFingerEvent(const SDL_TouchFingerEvent& event);
     void keepAspect(PixelSize size);
     void acceptSize(PixelSize size);
     Point toStage(int windowX, int windowY) const;
