@@ -23,16 +23,16 @@ trap 'kill "$xvfb_pid"; rm -rf "$work"' EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display_number" ] && break; sleep 0.1; done
 export DISPLAY=":$display_number"
 
-# One run: one line of name=value pairs (milliseconds; memory in KB), from the probe's notes
-# "<call> <start ns> <end ns>".
+# One run: one line of name=value pairs (milliseconds; memory in KB), from the probe's notes.
 measure() {
     local launch
     launch=$(date +%s%N)
     STARTUP_PROBE_FILE="$work/probe" LD_PRELOAD="$build/bench/libstartup_probe.so" \
-        /usr/bin/time -f %M -o "$work/memory" "$@" >/dev/null 2>&1
-    awk -v launch="$launch" -v memory="$(tail -1 "$work/memory")" '
+        "$@" >/dev/null 2>&1
+    awk -v launch="$launch" '
         function ms(ns) { return ns / 1e6 }
         !($1 in start) { start[$1] = $2; end[$1] = $3 }
+        $1 == "peak_memory" { memory = $2; next }
         { took[$1] += $3 - $2 }
         END {
             printf "startup=%.1f memory=%d", ms(end["first_present"] - launch), memory

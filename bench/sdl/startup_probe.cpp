@@ -1,6 +1,7 @@
 // Preloaded (LD_PRELOAD) into a program whose start-up is measured: notes when the SDL calls
 // that start a program up begin and end, and when the first frame was presented, one line
-// each ("<call> <start ns> <end ns>", wall clock) in the file named by STARTUP_PROBE_FILE.
+// each ("<call> <start ns> <end ns>", wall clock) in the file named by STARTUP_PROBE_FILE,
+// and at exit the program's peak resident memory ("peak_memory <KB> 0").
 // bench/sdl/compare_startup.sh reads the lines; the program itself is not changed.
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -37,6 +39,22 @@ void note(const char* call, long long start) {
 template <class Function>
 Function next(const char* name) {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+// The high-water mark of resident memory, from the kernel's account of the process.
+long peakResidentKb() {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::strtol(line + 6, nullptr, 10);
+    std::fclose(status);
+    return kb;
+}
+
+__attribute__((destructor)) void notePeakMemory() {
+    if (FILE* file = report()) std::fprintf(file, "peak_memory %ld 0\n", peakResidentKb());
 }
 
 // SDL_Init calls SDL_InitSubSystem; only the outer call is noted.
