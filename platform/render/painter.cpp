@@ -70,11 +70,13 @@ void Painter::fillSpans(Color color) {
 
 void Painter::fillRect(const Rect& local, const Matrix& toOutput, Color color) {
     if (color.a == 0) return;
-    corners_ = {{local.x, local.y},
-                {local.right(), local.y},
-                {local.right(), local.bottom()},
-                {local.x, local.bottom()}};
-    if (!isAxisAligned(toOutput)) return fillConvex(corners_, toOutput, color);
+    if (!isAxisAligned(toOutput)) {
+        corners_ = {{local.x, local.y},
+                    {local.right(), local.y},
+                    {local.right(), local.bottom()},
+                    {local.x, local.bottom()}};
+        return fillConvex(corners_, toOutput, color);
+    }
     // The same pixels as the spans of this rectangle would give, in one rectangle.
     const Rect r = toOutput.applyToRect(local);
     const auto edge = [](double v) { return static_cast<int>(std::ceil(v - 0.5)); };

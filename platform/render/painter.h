@@ -28,7 +28,7 @@ class Painter {
     void fillRect(const Rect& local, const Matrix& toOutput, Color color);
     // A convex outline.
     void fillConvex(const std::vector<Point>& contour, const Matrix& toOutput, Color color);
-    // The band between two outlines of equal point count.
+    // The band between a convex outline and a convex outline inside it.
     void fillBand(const std::vector<Point>& outer, const std::vector<Point>& inner,
                   const Matrix& toOutput, Color color);
     // Draws the `source` pixels of a texture into a local rectangle.
