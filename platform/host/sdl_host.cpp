@@ -48,8 +48,7 @@ std::unique_ptr<SdlHost> SdlHost::open(Logger& logger, const SdlHostOptions& opt
 
 SdlHost::SdlHost(Logger& logger, SdlPtr<SDL_Window> window, SdlPtr<SDL_Renderer> target,
                  const SdlHostOptions& options)
-    : logger_(logger),
-      window_(std::move(window)),
+    : window_(std::move(window)),
       target_(std::move(target)),
       renderer_(target_.get(), logger, options.assetDir),
       device_(std::make_unique<SdlDevice>(logger, window_.get())),

@@ -81,7 +81,6 @@ class SdlHost {
     void waitForEvents(const FrameClock& clock);
 
     VideoSession video_;
-    Logger& logger_;
     SdlPtr<SDL_Window> window_;
     SdlPtr<SDL_Renderer> target_;
     Renderer renderer_;
