@@ -1,0 +1,95 @@
+#include "platform/render/text_cache.h"
+
+#include <functional>
+
+namespace platform {
+
+namespace {
+
+std::uint32_t rgbOf(Color color) {
+    return (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
+}
+
+std::size_t hashOf(std::string_view text, int pixelSize, std::uint32_t rgb, bool bold,
+                   TextAlign align, int wrapWidth) {
+    std::size_t h = std::hash<std::string_view>{}(text);
+    for (const std::size_t part :
+         {static_cast<std::size_t>(pixelSize), static_cast<std::size_t>(rgb),
+          static_cast<std::size_t>(bold), static_cast<std::size_t>(align),
+          static_cast<std::size_t>(wrapWidth)})
+        h = h * 1099511628211u ^ part;
+    return h;
+}
+
+int wrappedAlign(TextAlign align) {
+    switch (align) {
+        case TextAlign::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlign::Centre:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case TextAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+    }
+    return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+}  // namespace
+
+std::size_t TextCache::Hash::operator()(const TextRequest& r) const {
+    return hashOf(r.text, r.pixelSize, rgbOf(r.color), r.bold, r.align, r.wrapWidth);
+}
+
+std::size_t TextCache::Hash::operator()(const Key& k) const {
+    return hashOf(k.text, k.pixelSize, k.rgb, k.bold, k.align, k.wrapWidth);
+}
+
+bool TextCache::Equal::operator()(const Key& a, const Key& b) const {
+    return a.text == b.text && a.pixelSize == b.pixelSize && a.rgb == b.rgb && a.bold == b.bold &&
+           a.align == b.align && a.wrapWidth == b.wrapWidth;
+}
+
+bool TextCache::Equal::operator()(const TextRequest& a, const Key& b) const {
+    return a.text == b.text && a.pixelSize == b.pixelSize && rgbOf(a.color) == b.rgb &&
+           a.bold == b.bold && a.align == b.align && a.wrapWidth == b.wrapWidth;
+}
+
+TextCache::Key TextCache::keyOf(const TextRequest& r) {
+    return {std::string(r.text), r.pixelSize, rgbOf(r.color), r.bold, r.align, r.wrapWidth};
+}
+
+const RenderedText* TextCache::get(const TextRequest& request) {
+    if (request.text.empty() || request.pixelSize <= 0) return nullptr;
+    auto found = entries_.find(request);
+    if (found == entries_.end()) {
+        Key key = keyOf(request);
+        Entry entry = render(key);
+        found = entries_.emplace(std::move(key), std::move(entry)).first;
+    }
+    found->second.lastUsed = frame_;
+    return found->second.texture ? &found->second.rendered : nullptr;
+}
+
+TextCache::Entry TextCache::render(const Key& key) {
+    Entry entry;
+    TTF_Font* font = fonts_.font(key.pixelSize, key.bold);
+    if (!font) return entry;
+    TTF_SetFontWrappedAlign(font, wrappedAlign(key.align));
+    const SDL_Color color{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8),
+                          static_cast<Uint8>(key.rgb), 255};
+    const SdlPtr<SDL_Surface> surface(
+        TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), color, key.wrapWidth));
+    if (!surface) return entry;
+    entry.texture.reset(SDL_CreateTextureFromSurface(target_, surface.get()));
+    if (!entry.texture) return entry;
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    entry.rendered = {entry.texture.get(), surface->w, surface->h};
+    return entry;
+}
+
+void TextCache::endFrame() {
+    ++frame_;
+    std::erase_if(entries_,
+                  [this](const auto& item) { return frame_ - item.second.lastUsed > kKeepFrames; });
+}
+
+}  // namespace platform
