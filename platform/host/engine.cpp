@@ -16,14 +16,6 @@ void Engine::advanceTo(Millis time) {
     scheduler_.runUntil(time);
 }
 
-void Engine::catchUpTo(Millis time) {
-    if (time - now() <= kMaxStep) return advanceTo(time);
-    scheduler_.runUntil(time);
-    while (frameTime(frame_ + 1) <= time) ++frame_;
-    --frame_;
-    frameTick();
-}
-
 void Engine::frameTick() {
     ++frame_;
     stage_.tickFrame();

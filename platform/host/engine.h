@@ -33,11 +33,6 @@ public:
     // Runs every timer and frame tick up to `time`, each at its own instant (tests, the
     // headless player).
     void advanceTo(Millis time);
-    // The real clock's step: after a stall longer than kMaxStep (the app was suspended, the
-    // machine slept) the clock jumps, each due timer fires once and one frame is drawn,
-    // instead of replaying everything that was missed.
-    void catchUpTo(Millis time);
-    static constexpr Millis kMaxStep = 250;
 
     void press(Point p);
     void move(Point p);

@@ -107,26 +107,3 @@ TEST_F(HeadlessPointer, TapIsAPressAndReleaseAtOnePoint) {
 
 }  // namespace
 }  // namespace platform
-
-namespace {
-
-TEST(EngineCatchUp, AStallFiresEachTimerOnceAndDrawsOneFrame) {
-    platform::RecordingLogger logger;
-    platform::Engine engine(logger);
-    platform::TimerScope timers(engine.scheduler());
-    int ticks = 0, redraws = 0, oneShots = 0;
-    timers.every(1000, [&] { ++ticks; });
-    timers.after(300, [&] { ++oneShots; });
-    engine.setRedraw([&] { ++redraws; });
-    engine.catchUpTo(5000);
-    EXPECT_EQ(ticks, 1);
-    EXPECT_EQ(oneShots, 1);
-    EXPECT_EQ(redraws, 1);
-    EXPECT_EQ(engine.now(), 5000);
-    engine.catchUpTo(5100);
-    EXPECT_EQ(redraws, 3) << "short steps run frame by frame again";
-    engine.catchUpTo(6000);
-    EXPECT_EQ(ticks, 2) << "rescheduled from the stall, not from its old due time";
-}
-
-}  // namespace
