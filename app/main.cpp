@@ -4,8 +4,13 @@
 #include <iostream>
 
 #include "app/app_options.h"
-#include "app/demo_scene.h"
+#include "app/kinds_catalog.h"
+#include "platform/ads/local_ads.h"
 #include "platform/host/sdl_host.h"
+#include "platform/render/ad_view.h"
+#include "shell/package_level_factory.h"
+#include "shell/settings.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -19,10 +24,17 @@ int runGame(const app::AppOptions& options) {
         std::cerr << "game: " << error << "\n";
         return 1;
     }
-    host->device().setKeepAwake(true);
-    host->device().setLandscape();
-    app::DemoScene demo(host->engine(), host->sound());
-    host->run(options.frameLimit);
+    platform::LocalAds ads(host->engine().scheduler(), options.adsSupported
+                                                           ? platform::AdSupport::Supported
+                                                           : platform::AdSupport::Unsupported);
+    host->setAds([&ads] { return platform::adViewOf(ads); }, [&ads] { ads.dismissInterstitial(); });
+    const runtime::KindRegistry kinds = app::gameKinds();
+    shell::PackageLevelFactory levels(kinds, std::string(shell::settings::kStoreUrl));
+    {
+        shell::Shell shell(shell::ShellServices{host->engine(), host->device(), host->sound(), ads,
+                                                levels, options.assetDir});
+        host->run(options.frameLimit);
+    }
     return 0;
 }
 
