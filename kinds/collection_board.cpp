@@ -91,12 +91,6 @@ runtime::KindReferences CollectionBoardSpec::references() const {
     return refs;
 }
 
-platform::DisplayPtr CollectionBoard::build(const runtime::KindBuild& build) {
-    std::optional<CollectionBoardSpec> spec = readSpec<CollectionBoardSpec>(build.element);
-    if (!spec) return nullptr;
-    return std::make_shared<CollectionBoard>(build, std::move(*spec));
-}
-
 CollectionBoard::CollectionBoard(const runtime::KindBuild& build, CollectionBoardSpec spec)
     : KindClip(build, spec.completion == Completion::End ? spec.reveal.end : 1),
       spec_(std::move(spec)),

@@ -44,8 +44,8 @@ class CollectionBoard final : public KindClip, public DelayedCompletion {
     // Between a piece landing and the test of the set.
     static constexpr platform::Millis kCompletionCheckDelay = 250;
 
-    static platform::DisplayPtr build(const runtime::KindBuild& build);
-    CollectionBoard(const runtime::KindBuild& build, CollectionBoardSpec spec);
+    using Spec = CollectionBoardSpec;
+    CollectionBoard(const runtime::KindBuild& build, Spec spec);
 
     // Plays the board from frame 2 250 ms from now if by then the set is complete and the
     // board still shows frame 1. The timer belongs to this visit of the board.

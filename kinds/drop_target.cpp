@@ -28,12 +28,6 @@ runtime::KindReferences DropTargetSpec::references() const {
     return refs;
 }
 
-platform::DisplayPtr DropTarget::build(const runtime::KindBuild& build) {
-    std::optional<DropTargetSpec> spec = readSpec<DropTargetSpec>(build.element);
-    if (!spec) return nullptr;
-    return std::make_shared<DropTarget>(build, std::move(*spec));
-}
-
 DropTarget::DropTarget(const runtime::KindBuild& build, DropTargetSpec spec)
     : KindClip(build, spec.reveal.end), spec_(std::move(spec)) {
     FrameScripts scripts;

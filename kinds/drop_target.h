@@ -22,8 +22,8 @@ struct DropTargetSpec {
 
 class DropTarget final : public KindClip {
   public:
-    static platform::DisplayPtr build(const runtime::KindBuild& build);
-    DropTarget(const runtime::KindBuild& build, DropTargetSpec spec);
+    using Spec = DropTargetSpec;
+    DropTarget(const runtime::KindBuild& build, Spec spec);
 
   private:
     void waitFrame();

@@ -27,12 +27,6 @@ runtime::KindReferences ItemHolderSpec::references() const {
     return refs;
 }
 
-platform::DisplayPtr ItemHolder::build(const runtime::KindBuild& build) {
-    std::optional<ItemHolderSpec> spec = readSpec<ItemHolderSpec>(build.element);
-    if (!spec) return nullptr;
-    return std::make_shared<ItemHolder>(build, std::move(*spec));
-}
-
 ItemHolder::ItemHolder(const runtime::KindBuild& build, ItemHolderSpec spec)
     : KindClip(build, artFrames(build.element)), spec_(std::move(spec)) {
     setFrameScript(1, [this] {

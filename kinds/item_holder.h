@@ -22,8 +22,8 @@ struct ItemHolderSpec {
 
 class ItemHolder final : public KindClip {
   public:
-    static platform::DisplayPtr build(const runtime::KindBuild& build);
-    ItemHolder(const runtime::KindBuild& build, ItemHolderSpec spec);
+    using Spec = ItemHolderSpec;
+    ItemHolder(const runtime::KindBuild& build, Spec spec);
 
   private:
     void offer();

@@ -16,23 +16,29 @@ namespace kinds {
 
 namespace {
 
-template <class Spec>
-void addKind(runtime::KindRegistry& registry, const char* name,
-             runtime::KindRegistry::Factory factory) {
-    registry.add(name, std::make_unique<SpecValidator<Spec>>(), std::move(factory));
+template <class Kind>
+platform::DisplayPtr buildKind(const runtime::KindBuild& build) {
+    std::optional<typename Kind::Spec> spec = readSpec<typename Kind::Spec>(build.element);
+    if (!spec) return nullptr;
+    return std::make_shared<Kind>(build, std::move(*spec));
+}
+
+template <class Kind>
+void addKind(runtime::KindRegistry& registry, const char* name) {
+    registry.add(name, std::make_unique<SpecValidator<typename Kind::Spec>>(), &buildKind<Kind>);
 }
 
 }  // namespace
 
 void registerKinds(runtime::KindRegistry& registry) {
-    addKind<WheelLockSpec>(registry, "WheelLock", &WheelLock::build);
-    addKind<ItemHolderSpec>(registry, "ItemHolder", &ItemHolder::build);
-    addKind<TapDoorSpec>(registry, "TapDoor", &TapDoor::build);
-    addKind<DropTargetSpec>(registry, "DropTarget", &DropTarget::build);
-    addKind<CollectionBoardSpec>(registry, "CollectionBoard", &CollectionBoard::build);
-    addKind<NoParams>(registry, "HandCursorPart", &HandCursorPart::build);
-    addKind<NoParams>(registry, "SelfHidingPart", &SelfHidingPart::build);
-    addKind<NoParams>(registry, "TransparentInertPart", &TransparentInertPart::build);
+    addKind<WheelLock>(registry, "WheelLock");
+    addKind<ItemHolder>(registry, "ItemHolder");
+    addKind<TapDoor>(registry, "TapDoor");
+    addKind<DropTarget>(registry, "DropTarget");
+    addKind<CollectionBoard>(registry, "CollectionBoard");
+    addKind<HandCursorPart>(registry, "HandCursorPart");
+    addKind<SelfHidingPart>(registry, "SelfHidingPart");
+    addKind<TransparentInertPart>(registry, "TransparentInertPart");
 }
 
 }  // namespace kinds

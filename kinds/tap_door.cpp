@@ -50,12 +50,6 @@ runtime::KindReferences TapDoorSpec::references() const {
     return refs;
 }
 
-platform::DisplayPtr TapDoor::build(const runtime::KindBuild& build) {
-    std::optional<TapDoorSpec> spec = readSpec<TapDoorSpec>(build.element);
-    if (!spec) return nullptr;
-    return std::make_shared<TapDoor>(build, std::move(*spec));
-}
-
 TapDoor::TapDoor(const runtime::KindBuild& build, TapDoorSpec spec)
     : KindClip(build, spec.reveal.end), spec_(std::move(spec)) {
     FrameScripts scripts;

@@ -24,8 +24,8 @@ struct TapDoorSpec {
 
 class TapDoor final : public KindClip {
   public:
-    static platform::DisplayPtr build(const runtime::KindBuild& build);
-    TapDoor(const runtime::KindBuild& build, TapDoorSpec spec);
+    using Spec = TapDoorSpec;
+    TapDoor(const runtime::KindBuild& build, Spec spec);
 
   private:
     void armDoor();

@@ -1,15 +1,8 @@
 #include "kinds/transparent_inert_part.h"
 
-#include "kinds/params.h"
-
 namespace kinds {
 
-platform::DisplayPtr TransparentInertPart::build(const runtime::KindBuild& build) {
-    if (!readSpec<NoParams>(build.element)) return nullptr;
-    return std::make_shared<TransparentInertPart>(build);
-}
-
-TransparentInertPart::TransparentInertPart(const runtime::KindBuild& build)
+TransparentInertPart::TransparentInertPart(const runtime::KindBuild& build, Spec)
     : KindClip(build, artFrames(build.element)) {
     setFrameScript(1, [this] {
         setAlpha(0);

@@ -102,12 +102,6 @@ runtime::KindReferences WheelLockSpec::references() const {
     return refs;
 }
 
-platform::DisplayPtr WheelLock::build(const runtime::KindBuild& build) {
-    std::optional<WheelLockSpec> spec = readSpec<WheelLockSpec>(build.element);
-    if (!spec) return nullptr;
-    return std::make_shared<WheelLock>(build, std::move(*spec));
-}
-
 WheelLock::WheelLock(const runtime::KindBuild& build, WheelLockSpec spec)
     : KindClip(build, spec.reveal.end), spec_(std::move(spec)) {
     FrameScripts scripts;

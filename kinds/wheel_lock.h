@@ -34,8 +34,8 @@ struct WheelLockSpec {
 
 class WheelLock final : public KindClip {
   public:
-    static platform::DisplayPtr build(const runtime::KindBuild& build);
-    WheelLock(const runtime::KindBuild& build, WheelLockSpec spec);
+    using Spec = WheelLockSpec;
+    WheelLock(const runtime::KindBuild& build, Spec spec);
 
   private:
     void waitFrame();
