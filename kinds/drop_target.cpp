@@ -1,0 +1,48 @@
+#include "kinds/drop_target.h"
+
+#include "kinds/params.h"
+
+namespace kinds {
+
+using runtime::Element;
+using runtime::JsonNode;
+
+DropTargetParams DropTargetParams::read(const Element& instance) {
+    const JsonNode params = paramsOf(instance);
+    params.allowOnly({"done", "end", "input_on", "win_frame", "hide_back_button", "end_action"});
+    DropTargetParams result;
+    result.done = params.field("done").string();
+    result.reveal = Reveal::read(params, {.inputStaysOff = true, .winFrame = true});
+    result.hideBackButton = params.booleanOr("hide_back_button", false);
+    result.endAction =
+        EndAction::read(params, instance,
+                        {EndAction::Form::Offer, EndAction::Form::SetFlag, EndAction::Form::Nothing,
+                         EndAction::Form::IntoBar, EndAction::Form::LevelEnd});
+    return result;
+}
+
+runtime::KindReferences DropTargetParams::references() const {
+    runtime::KindReferences refs;
+    refs.flags.push_back({done, "done"});
+    endAction.addReferences(refs);
+    return refs;
+}
+
+DropTarget::DropTarget(const runtime::KindBuild& build, Params params)
+    : KindClip(build, params.reveal.end), params_(std::move(params)) {
+    FrameScripts scripts;
+    Spans spans;
+    scripts.add(1, [this] { waitFrame(); });
+    params_.reveal.addScripts(scripts, level());
+    if (params_.hideBackButton) scripts.add(2, [this] { level().setBackButtonVisible(false); });
+    finishOn(params_.reveal.end, params_.endAction, scripts, spans);
+    scripts.installOn(*this);
+    placeChildren(build, spans);
+}
+
+void DropTarget::waitFrame() {
+    stop();
+    if (Var().flag(params_.done)) gotoAndStop(std::string_view("end"));
+}
+
+}  // namespace kinds

@@ -1,0 +1,72 @@
+#include "kinds/tap_door.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "kinds/params.h"
+
+namespace kinds {
+
+using runtime::Element;
+using runtime::JsonNode;
+
+namespace {
+
+bool isDoorName(const std::string& name) {
+    const std::string stem = "door";
+    if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0) return false;
+    const std::string number = name.substr(stem.size());
+    return number.front() != '0' && std::all_of(number.begin(), number.end(), [](unsigned char c) {
+               return std::isdigit(c) != 0;
+           });
+}
+
+}  // namespace
+
+TapDoorParams TapDoorParams::read(const Element& instance) {
+    const JsonNode params = paramsOf(instance);
+    params.allowOnly({"door", "tap", "end", "input_on", "end_action"});
+    TapDoorParams result;
+    const JsonNode door = params.field("door");
+    result.door = door.string();
+    if (!isDoorName(result.door)) door.fail("expected a door name \"door1\", \"door2\", ...");
+    if (const auto tap = params.optionalField("tap")) {
+        result.tap = tap->string();
+        requireChild(instance, *result.tap, *tap);
+    }
+    result.reveal = Reveal::read(params, {});
+    result.endAction =
+        EndAction::read(params, instance,
+                        {EndAction::Form::Offer, EndAction::Form::SetFlag, EndAction::Form::Link});
+    if (result.tap && result.tap == result.endAction.endFrameChild())
+        params.field("tap").fail("the closed door's tap child cannot stand on its end frame too");
+    return result;
+}
+
+runtime::KindReferences TapDoorParams::references() const {
+    runtime::KindReferences refs;
+    refs.flags.push_back({door + "_open", "door"});
+    endAction.addReferences(refs);
+    return refs;
+}
+
+TapDoor::TapDoor(const runtime::KindBuild& build, Params params)
+    : KindClip(build, params.reveal.end), params_(std::move(params)) {
+    FrameScripts scripts;
+    Spans spans;
+    scripts.add(1, [this] { armDoor(); });
+    params_.reveal.addScripts(scripts, level());
+    finishOn(params_.reveal.end, params_.endAction, scripts, spans);
+    scripts.installOn(*this);
+    // The tap child is there only while the door is closed.
+    if (params_.tap) spans[*params_.tap] = {1, 1};
+    placeChildren(build, spans);
+}
+
+void TapDoor::armDoor() {
+    stop();
+    platform::DisplayObject* tap = params_.tap ? childByName(*params_.tap) : this;
+    if (tap) level().doors_open_fun(*tap, *this, params_.door, "end");
+}
+
+}  // namespace kinds
