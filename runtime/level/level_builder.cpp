@@ -4,6 +4,7 @@
 
 #include "runtime/kinds/element_builder.h"
 #include "runtime/level/arrow_navigation.h"
+#include "runtime/level/item_press.h"
 #include "runtime/level/level_flow.h"
 #include "runtime/level/scene_steps.h"
 
@@ -40,6 +41,11 @@ LevelSettings settingsOf(const LevelPackage& package) {
     settings.bar = package.bar;
     settings.levelEndDelay = package.endTrigger.delay;
     settings.shadows = package.shadows;
+    settings.rules.triggers = package.closeUpTriggers;
+    settings.rules.dropRules = package.dropRules;
+    settings.rules.closeRules = package.closeRules;
+    for (const Scene& scene : package.scenes)
+        if (scene.role == SceneRole::CloseUp) settings.rules.closeUps.push_back({scene.frame, scene.label});
     return settings;
 }
 
@@ -121,6 +127,7 @@ private:
         return [level, &scene] {
             level->stop();
             level->navigation().enterGameScene(scene.label);
+            if (scene.role == SceneRole::CloseUp) level->itemPress().enterCloseUp();
             runEntrySteps(*level, scene.onEnter);
         };
     }
