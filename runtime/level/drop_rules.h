@@ -15,7 +15,7 @@ class InventoryBar;
 // The end of every press on a bar item: the release tries the level's drop rules, the
 // pointer leaving the stage puts the item back silently.
 class DropRules {
-  public:
+public:
     static constexpr platform::Millis kCompletionCheckDelay = 250;
 
     DropRules(SceneTimeline& level, InventoryBar& bar, const std::vector<DropRule>& rules)
@@ -24,7 +24,7 @@ class DropRules {
     void reles_fun();
     void leave_fun();
 
-  private:
+private:
     bool pressInProgress() const;
     void stopDragOf(platform::DisplayObject& item) const;
     const DropRule* decidingRule(const std::string& key) const;

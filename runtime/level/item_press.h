@@ -11,7 +11,7 @@ class InventoryBar;
 // A press on an item in the bar: the drag start or the item's close-up by the level's
 // close-up triggers, and the close-up scenes with their close button and close rules.
 class ItemPress {
-  public:
+public:
     ItemPress(SceneTimeline& level, InventoryBar& bar, const ItemRuleTables& rules)
         : level_(level), bar_(bar), rules_(rules) {}
 
@@ -23,7 +23,7 @@ class ItemPress {
     // Tab-bar and arrow-list variants: the close button's click.
     void close_fun();
 
-  private:
+private:
     const CloseUpTrigger* firingTrigger(const std::string& key) const;
     bool guardHolds(const CloseUpTrigger& trigger) const;
     void hide(platform::DisplayObject& item, const CloseUpTrigger& trigger);

@@ -76,6 +76,8 @@ void SceneTimeline::bgs_alp_fun(int room) { navigation_->bgs_alp_fun(room); }
 
 void SceneTimeline::bgs_vis_fun() { navigation_->bgs_vis_fun(); }
 
+void SceneTimeline::unlockRoomTab(int tab) { navigation_->unlockTab(tab); }
+
 void SceneTimeline::reles_fun(const platform::Event*) { drops_->reles_fun(); }
 
 void SceneTimeline::leave_fun() { drops_->leave_fun(); }

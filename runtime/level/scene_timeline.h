@@ -92,6 +92,8 @@ public:
     void setBackButtonVisible(bool visible) override;
     void bgs_alp_fun(int room) override;
     void bgs_vis_fun() override;
+    // Tab-bar variants: a room lock's end frame opens its tab (`blockArr`, `blockBgs`).
+    void unlockRoomTab(int tab);
 
     // The stage handlers that Main adds. The release event is not read: the cancel of a
     // close-up trigger ends its press with none.
