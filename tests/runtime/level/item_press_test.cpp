@@ -55,6 +55,37 @@ TEST_F(ItemPressFixture, CloseRuleShowsTheItemAgainOrUsesItUpByItsGoal) {
     }
 }
 
+TEST_F(ItemPressFixture, ArrowCloseUpOpenedInAZoomViewClosesBackToItAndBackStillFindsTheRoom) {
+    load("arrow.json");
+    play();
+    auto jar = give("jar");
+    tapNamed("pMc1");
+    ASSERT_EQ(level->currentLabel(), "p3");
+    host.tap(centreOf(*jar));
+    EXPECT_EQ(level->currentLabel(), "p5");
+    EXPECT_FALSE(shown("back_btn"));
+    EXPECT_FALSE(shown("left_btn"));
+    EXPECT_FALSE(shown("right_btn"));
+    tapNamed("closebtn");
+    EXPECT_EQ(level->currentLabel(), "p3");
+    EXPECT_TRUE(shown("back_btn"));
+    tapNamed("back_btn");
+    EXPECT_EQ(level->currentLabel(), "p1");
+}
+
+TEST_F(ItemPressFixture, NoPressIsTakenOnceTheLevelIsOver) {
+    load("arrow.json");
+    play();
+    auto jar = give("jar");
+    level->gameEnd = true;
+    Event press;
+    press.stagePoint = centreOf(*jar);
+    level->itemPress().press_fun(*jar, press);
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_EQ(level->currentLabel(), "p1");
+    EXPECT_FALSE(level->draged);
+}
+
 TEST_F(ItemPressFixture, ShowAgainDoesNotBringBackAnItemUsedUpInsideTheCloseUp) {
     load("arrow.json");
     play();
