@@ -260,4 +260,32 @@ TEST_F(ItemPressFixture, ConsumeCasesRunTheFirstThatTakesTheItem) {
     }
 }
 
+// The whole road of the arrow fixture's jar: taken in a view, opened from the bar, filled with
+// both coins inside its close-up, and closed again.
+TEST_F(ItemPressFixture, CoinsTakenInAViewFillTheJarInsideItsCloseUp) {
+    load("arrow.json");
+    play();
+    tapNamed("pMc1");
+    for (const char* holder : {"holder1.coin1", "holder2.coin2", "holder3.jar"}) {
+        tapNamed(holder);
+        host.advance(501);
+    }
+    ASSERT_EQ(barNames(), (Strings{"coin1", "coin2", "jar"}));
+    const std::shared_ptr<DisplayObject> jar = level->bar().items()[2];
+    host.tap(centreOf(*jar));
+    ASSERT_EQ(level->currentLabel(), "p5");
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::shared_ptr<DisplayObject> coin = level->bar().items()[0];
+        dragTo(*coin, centreOf(*named("board")));
+        host.advance(501);
+    }
+    EXPECT_TRUE(level->Var().flag("coin1Hitted"));
+    EXPECT_TRUE(level->Var().flag("coin2Hitted"));
+    EXPECT_EQ(named("board")->asClip()->currentFrame(), 2);
+    EXPECT_EQ(barNames(), Strings{"jar"});
+    tapNamed("closebtn");
+    EXPECT_EQ(level->currentLabel(), "p3");
+    EXPECT_TRUE(jar->visible());
+}
+
 }  // namespace
