@@ -73,6 +73,27 @@ TEST_F(ItemPressFixture, ArrowCloseUpOpenedInAZoomViewClosesBackToItAndBackStill
     EXPECT_EQ(level->currentLabel(), "p1");
 }
 
+TEST_F(ItemPressFixture, ALevelEndDuringAPressInACloseUpLeavesTheNextGameFree) {
+    load("arrow.json");
+    play();
+    auto jar = give("jar");
+    host.press(centreOf(*jar));
+    ASSERT_EQ(level->currentLabel(), "p5");
+    level->gover_fun();
+    host.release({100, 100});
+    host.advance(10);
+    tapNamed("playAgain");
+    host.advance(10);
+    play();
+    EXPECT_FALSE(level->window);
+    EXPECT_FALSE(level->draged);
+    EXPECT_TRUE(level->zomMc.expired() || !level->bar().isListed(*level->zomMc.lock()));
+    auto coin = give("coin1");
+    host.press(centreOf(*coin));
+    EXPECT_EQ(sounds(), Strings{"catch"});
+    EXPECT_EQ(host.stage().dragged(), coin.get());
+}
+
 TEST_F(ItemPressFixture, NoPressIsTakenOnceTheLevelIsOver) {
     load("arrow.json");
     play();
