@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "runtime/kinds/element_builder.h"
+#include "runtime/level/arrow_list_navigation.h"
 #include "runtime/level/arrow_navigation.h"
+#include "runtime/level/item_press.h"
 #include "runtime/level/level_flow.h"
+#include "runtime/level/options_panel.h"
 #include "runtime/level/scene_steps.h"
+#include "runtime/level/tab_bar_navigation.h"
+#include "runtime/level/walkthrough_panel.h"
 
 namespace runtime {
 
@@ -40,29 +45,65 @@ LevelSettings settingsOf(const LevelPackage& package) {
     settings.bar = package.bar;
     settings.levelEndDelay = package.endTrigger.delay;
     settings.shadows = package.shadows;
+    settings.rules.triggers = package.closeUpTriggers;
+    settings.rules.dropRules = package.dropRules;
+    settings.rules.closeRules = package.closeRules;
+    for (const Scene& scene : package.scenes)
+        if (scene.role == SceneRole::CloseUp)
+            settings.rules.closeUps.push_back({scene.frame, scene.label});
+    settings.walkthrough = package.walkthrough;
     return settings;
 }
 
+// The two panels wire themselves on their first frame, once their children exist.
+void wirePanelOnFirstFrame(SceneTimeline& level, platform::Clip& panel) {
+    platform::Clip* raw = &panel;
+    if (panel.name() == "walkBg")
+        panel.setFrameScript(1, [&level, raw] { level.options().wire(*raw); });
+    else
+        panel.setFrameScript(1, [&level, raw] {
+            raw->stop();
+            level.walkthrough().wire(*raw);
+        });
+}
+
+// The tab's number is never a target of its own: a press on it presses the tab.
+void configureRoomTab(platform::Clip& tab) {
+    platform::Clip* raw = &tab;
+    tab.setFrameScript(1, [raw] {
+        raw->stop();
+        if (platform::DisplayObject* caption = raw->findByPath("tmc.txt"))
+            caption->setMouseEnabled(false);
+    });
+}
+
+// Frame 1 is the ripple's rest and takes no input; the animation stops on its last frame.
+void configureRipple(platform::Clip& ripple) {
+    platform::Clip* raw = &ripple;
+    ripple.setFrameScript(1, [raw] {
+        raw->stop();
+        raw->setMouseEnabled(false);
+        raw->setMouseChildren(false);
+    });
+    if (ripple.totalFrames() > 1)
+        ripple.setFrameScript(ripple.totalFrames(), [raw] { raw->stop(); });
+}
+
+bool isRoomTab(const std::string& name) { return name.size() == 4 && name.rfind("bgs", 0) == 0; }
+
 // What the runtime expects of some interface objects beyond their art.
-void configureInterfaceObject(platform::DisplayObject& object) {
+void configureInterfaceObject(SceneTimeline& level, platform::DisplayObject& object) {
     const std::string& name = object.name();
     if (name == "black_mc" || name == "hand") {
         object.setMouseEnabled(false);
         object.setMouseChildren(false);
         if (name == "black_mc") object.setAlpha(0);
     }
-    if (name == "effect_mc") {
-        platform::Clip* ripple = object.asClip();
-        if (!ripple) return;
-        // Frame 1 is the ripple's rest and takes no input; the animation stops on its last frame.
-        ripple->setFrameScript(1, [ripple] {
-            ripple->stop();
-            ripple->setMouseEnabled(false);
-            ripple->setMouseChildren(false);
-        });
-        if (ripple->totalFrames() > 1)
-            ripple->setFrameScript(ripple->totalFrames(), [ripple] { ripple->stop(); });
-    }
+    platform::Clip* clip = object.asClip();
+    if (!clip) return;
+    if (name == "walkBg" || name == "walk") wirePanelOnFirstFrame(level, *clip);
+    if (isRoomTab(name)) configureRoomTab(*clip);
+    if (name == "effect_mc") configureRipple(*clip);
 }
 
 class LevelLayout {
@@ -104,7 +145,7 @@ private:
         const KindRegistry* kinds = &kinds_;
         level_.place(first, last, [level, kinds, &element] {
             platform::DisplayPtr built = buildElement(element, *kinds, *level);
-            if (built) configureInterfaceObject(*built);
+            if (built) configureInterfaceObject(*level, *built);
             return built;
         });
     }
@@ -121,6 +162,7 @@ private:
         return [level, &scene] {
             level->stop();
             level->navigation().enterGameScene(scene.label);
+            if (scene.role == SceneRole::CloseUp) level->itemPress().enterCloseUp();
             runEntrySteps(*level, scene.onEnter);
         };
     }
@@ -130,13 +172,23 @@ private:
     const KindRegistry& kinds_;
 };
 
+std::unique_ptr<RoomNavigation> navigationFor(SceneTimeline& level,
+                                              const std::shared_ptr<const LevelPackage>& package) {
+    switch (package->variant) {
+        case Variant::Arrow: return std::make_unique<ArrowNavigation>(level, package);
+        case Variant::ArrowList: return std::make_unique<ArrowListNavigation>(level, package);
+        case Variant::TabBar:
+        case Variant::TabBarViewLists: return std::make_unique<TabBarNavigation>(level, package);
+    }
+    return std::make_unique<NoNavigation>();
+}
+
 }  // namespace
 
 std::shared_ptr<SceneTimeline> buildLevel(std::shared_ptr<const LevelPackage> package,
                                           const KindRegistry& kinds, const LevelContext& context) {
     auto level = std::make_shared<SceneTimeline>(context, settingsOf(*package));
-    if (package->variant == Variant::Arrow)
-        level->setNavigation(std::make_unique<ArrowNavigation>(*level, package));
+    level->setNavigation(navigationFor(*level, package));
     LevelLayout(*level, *package, kinds).build();
     level->keepPackage(std::move(package));
     return level;
