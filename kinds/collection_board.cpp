@@ -93,8 +93,7 @@ runtime::KindReferences CollectionBoardParams::references() const {
 
 CollectionBoard::CollectionBoard(const runtime::KindBuild& build, Params params)
     : KindClip(build, params.completion == Completion::End ? params.reveal.end : 1),
-      params_(std::move(params)),
-      timers_(build.level.scheduler()) {
+      params_(std::move(params)) {
     FrameScripts scripts;
     Spans spans;
     scripts.add(1, [this] { firstFrame(); });
@@ -104,15 +103,6 @@ CollectionBoard::CollectionBoard(const runtime::KindBuild& build, Params params)
     }
     scripts.installOn(*this);
     placeChildren(build, spans);
-}
-
-void CollectionBoard::checkCompletionLater() {
-    if (params_.completion != Completion::End) return;
-    timers_.after(kCompletionCheckDelay, [this] {
-        // The board may have left its scene, or been completed by an earlier test.
-        if (!isLive() || currentFrame() != 1) return;
-        if (isComplete()) gotoAndPlay(2);
-    });
 }
 
 void CollectionBoard::firstFrame() {

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "kinds/delayed_completion.h"
 #include "kinds/end_action.h"
 #include "kinds/kind_clip.h"
 #include "kinds/reveal.h"
@@ -39,17 +38,15 @@ struct CollectionBoardParams {
     runtime::KindReferences references() const;
 };
 
-class CollectionBoard final : public KindClip, public DelayedCompletion {
+class CollectionBoard final : public KindClip {
   public:
     // Between a piece landing and the test of the set.
-    static constexpr platform::Millis kCompletionCheckDelay = 250;
 
     using Params = CollectionBoardParams;
     CollectionBoard(const runtime::KindBuild& build, Params params);
 
     // Plays the board from frame 2 250 ms from now if by then the set is complete and the
     // board still shows frame 1. The timer belongs to this visit of the board.
-    void checkCompletionLater() override;
 
   private:
     void firstFrame();
@@ -61,7 +58,6 @@ class CollectionBoard final : public KindClip, public DelayedCompletion {
     void givePiecesTheirEnd();
 
     CollectionBoardParams params_;
-    platform::TimerScope timers_;
 };
 
 }  // namespace kinds

@@ -1,7 +1,6 @@
 #include "kinds/end_action.h"
 
 #include "kinds/params.h"
-#include "kinds/room_tab_lock.h"
 
 namespace kinds {
 
@@ -56,7 +55,7 @@ void armLink(platform::Clip& clip, runtime::LevelOperations& level, const std::s
 }
 
 void unlockRoom(const EndAction& action, platform::Clip& clip, runtime::LevelOperations& level) {
-    if (auto* tabs = dynamic_cast<RoomTabLock*>(&level)) tabs->unlockRoomTab(action.tab);
+    level.unlockRoomTab(action.tab);
     // The first solve takes the player straight into the room; once it has been shown,
     // the link child leads there on every click of the visit.
     if (!level.Var().flag(action.reachedFlag)) {

@@ -40,7 +40,7 @@ public:
     virtual void bgs_vis_fun() = 0;
     // Doll level: the room lock's end frame opens room tab `tab` (entry `tab` of `blockArr`).
     // Only a tab bar has tabs to open, so elsewhere it does nothing.
-    virtual void unlockRoomTab(int /*tab*/) {}
+    virtual void unlockRoomTab(int tab) = 0;
 };
 
 }  // namespace runtime

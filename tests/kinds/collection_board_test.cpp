@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "kind_test.h"
-#include "kinds/delayed_completion.h"
 #include "kinds/params.h"
 #include "piece_slot_fixture.h"
 
@@ -223,71 +222,6 @@ TEST_F(CollectionBoardTest, SlotBoardAtItsCountEndsTheLevelWithThePlayerKeptInTh
     enter(dollBoard());
     EXPECT_THAT(calls(), ElementsAre("2 mouse_disable_fun", "2 setBackButtonVisible false",
                                      "2 scheduleLevelEnd"));
-}
-
-class DelayedCompletionTest : public CollectionBoardTest {
-  protected:
-    DelayedCompletionTest() {
-        place("doll", {1, 2, 3});
-        level.var.setNumber("hittedNum3", 3);
-        enter(dollBoard());
-    }
-
-    // The last doll lands: its flag, the counter, its slot plays, and the board is asked
-    // to test itself later.
-    void dropLastDoll() {
-        place("doll", {4});
-        level.var.setNumber("hittedNum3", 4);
-        childClip("d4").gotoAndPlay(2);
-        board().checkCompletionLater();
-    }
-
-    DelayedCompletion& board() const { return dynamic_cast<DelayedCompletion&>(*clip); }
-};
-
-TEST_F(DelayedCompletionTest, CompletesTheBoardTwoHundredFiftyMillisecondsAfterThePiece) {
-    dropLastDoll();
-    EXPECT_THAT(calls(), ElementsAre("1 mouse_disable_fun"));
-    level.clock.runUntil(249);
-    EXPECT_EQ(clip->currentFrame(), 1);
-    level.clock.runUntil(250);
-    EXPECT_THAT(calls(), ElementsAre("2 mouse_disable_fun", "2 setBackButtonVisible false",
-                                     "2 scheduleLevelEnd"));
-}
-
-TEST_F(DelayedCompletionTest, ALaterTestFindsTheBoardMovedOnAndDoesNothing) {
-    dropLastDoll();
-    level.clock.runUntil(100);
-    board().checkCompletionLater();
-    level.clock.runUntil(1000);
-    EXPECT_THAT(calls(), ElementsAre("1 mouse_disable_fun", "2 mouse_disable_fun",
-                                     "2 setBackButtonVisible false", "2 scheduleLevelEnd"));
-}
-
-TEST_F(DelayedCompletionTest, AnIncompleteSetStaysOnFrameOne) {
-    board().checkCompletionLater();
-    level.clock.runUntil(1000);
-    EXPECT_EQ(clip->currentFrame(), 1);
-    EXPECT_THAT(calls(), IsEmpty());
-}
-
-TEST_F(DelayedCompletionTest, ABoardThatLeftItsSceneDoesNothing) {
-    dropLastDoll();
-    calls();
-    stage.removeChild(clip.get());
-    level.clock.runUntil(1000);
-    EXPECT_EQ(clip->currentFrame(), 1);
-    EXPECT_THAT(calls(), IsEmpty());
-}
-
-TEST_F(DelayedCompletionTest, ABoardThatIsGoneTakesItsTestWithIt) {
-    dropLastDoll();
-    calls();
-    stage.removeChild(clip.get());
-    clip.reset();
-    EXPECT_EQ(level.clock.pendingCount(), 0u);
-    level.clock.runUntil(1000);
-    EXPECT_THAT(calls(), IsEmpty());
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "kinds/room_tab_lock.h"
 #include "platform/display/container.h"
 #include "runtime/kinds/level_operations.h"
 
@@ -14,7 +13,7 @@ namespace kinds::testing {
 // call is written "<frame> <operation> <argument>", the frame being the one the watched
 // clip showed at the time. The state store is a real one; doors and the bar act as the
 // runtime's do, as far as a kind can tell.
-class FakeLevel final : public runtime::LevelOperations, public RoomTabLock {
+class FakeLevel final : public runtime::LevelOperations {
   public:
     FakeLevel();
 
