@@ -2,6 +2,8 @@
 
 namespace app {
 
-runtime::KindRegistry gameKinds() { return {}; }
+runtime::KindRegistry gameKinds() {
+    return {};
+}
 
 }  // namespace app

@@ -39,7 +39,7 @@ struct CollectionBoardParams {
 };
 
 class CollectionBoard final : public KindClip {
-  public:
+public:
     // Between a piece landing and the test of the set.
 
     using Params = CollectionBoardParams;
@@ -48,7 +48,7 @@ class CollectionBoard final : public KindClip {
     // Plays the board from frame 2 250 ms from now if by then the set is complete and the
     // board still shows frame 1. The timer belongs to this visit of the board.
 
-  private:
+private:
     void firstFrame();
     // Shows the pieces as the display form says; returns how many are placed.
     int showPieces();

@@ -21,11 +21,11 @@ struct DropTargetParams {
 };
 
 class DropTarget final : public KindClip {
-  public:
+public:
     using Params = DropTargetParams;
     DropTarget(const runtime::KindBuild& build, Params params);
 
-  private:
+private:
     void waitFrame();
 
     DropTargetParams params_;

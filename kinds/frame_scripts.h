@@ -11,11 +11,11 @@ namespace kinds {
 // frame (input on and the win sound, input off and the back button), but a clip holds one
 // script per frame, which runs the frame's steps in the order they were added.
 class FrameScripts {
-  public:
+public:
     void add(int frame, platform::Clip::Script step);
     void installOn(platform::Clip& clip) const;
 
-  private:
+private:
     std::map<int, std::vector<platform::Clip::Script>> steps_;
 };
 

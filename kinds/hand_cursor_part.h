@@ -7,7 +7,7 @@ namespace kinds {
 
 // A part that shows the hand cursor over itself and takes presses, doing nothing with them.
 class HandCursorPart final : public KindClip {
-  public:
+public:
     using Params = NoParams;
     HandCursorPart(const runtime::KindBuild& build, Params params);
 };

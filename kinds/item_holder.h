@@ -21,11 +21,11 @@ struct ItemHolderParams {
 };
 
 class ItemHolder final : public KindClip {
-  public:
+public:
     using Params = ItemHolderParams;
     ItemHolder(const runtime::KindBuild& build, Params params);
 
-  private:
+private:
     void offer();
 
     ItemHolderParams params_;

@@ -15,7 +15,7 @@ namespace kinds {
 // instance's children. A clip keeps nothing across visits: it is built afresh on every entry
 // of its scene and reads its state from Var on its first frame.
 class KindClip : public platform::Clip {
-  public:
+public:
     // The frames a child stands on; children not given one stand on every frame.
     struct Span {
         int first;
@@ -25,7 +25,7 @@ class KindClip : public platform::Clip {
 
     KindClip(const runtime::KindBuild& build, int totalFrames);
 
-  protected:
+protected:
     // As many frames as the instance has looks, for a clip without a reveal.
     static int artFrames(const runtime::Element& element);
     runtime::LevelOperations& level() const { return level_; }
@@ -38,7 +38,7 @@ class KindClip : public platform::Clip {
     void finishOn(int end, const EndAction& action, FrameScripts& scripts, Spans& spans);
     platform::Clip* childClip(std::string_view name) const;
 
-  private:
+private:
     runtime::LevelOperations& level_;
 };
 

@@ -28,7 +28,7 @@ int integerAtLeast(const runtime::JsonNode& node, int least);
 // first fault (a PackageProblem with its path), and `references()` lists what it names.
 template <class Params>
 class ParamsValidator final : public runtime::KindValidator {
-  public:
+public:
     std::vector<runtime::KindProblem> check(const runtime::Element& instance) const override {
         try {
             Params::read(instance);

@@ -7,7 +7,7 @@ namespace kinds {
 
 // A part that hides itself on its first frame; hidden, it takes no presses.
 class SelfHidingPart final : public KindClip {
-  public:
+public:
     using Params = NoParams;
     SelfHidingPart(const runtime::KindBuild& build, Params params);
 };

@@ -23,11 +23,11 @@ struct TapDoorParams {
 };
 
 class TapDoor final : public KindClip {
-  public:
+public:
     using Params = TapDoorParams;
     TapDoor(const runtime::KindBuild& build, Params params);
 
-  private:
+private:
     void armDoor();
 
     TapDoorParams params_;

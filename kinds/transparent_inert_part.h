@@ -7,7 +7,7 @@ namespace kinds {
 
 // A part that is not seen and lets presses fall through to whatever lies beneath it.
 class TransparentInertPart final : public KindClip {
-  public:
+public:
     using Params = NoParams;
     TransparentInertPart(const runtime::KindBuild& build, Params params);
 };

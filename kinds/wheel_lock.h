@@ -33,11 +33,11 @@ struct WheelLockParams {
 };
 
 class WheelLock final : public KindClip {
-  public:
+public:
     using Params = WheelLockParams;
     WheelLock(const runtime::KindBuild& build, Params params);
 
-  private:
+private:
     void waitFrame();
     void armWheels();
     void pressWheel(platform::Clip& wheel);

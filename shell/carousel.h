@@ -15,7 +15,7 @@ namespace shell {
 // until the moves end. The first arrow stops with button 1 in slot 1, the second with
 // button 10 in slot 3.
 class Carousel {
-  public:
+public:
     static constexpr platform::Millis kMoveTime = 200;
 
     Carousel(platform::DisplayObject& menu, platform::TweenScope& tweens);
@@ -24,7 +24,7 @@ class Carousel {
     void reset(const std::array<platform::DisplayPtr, levels::kCount>& buttons);
     void armArrow(platform::DisplayObject& arrow);
 
-  private:
+private:
     using Ring = std::array<int, levels::kCount + 2>;
 
     void btnfun(const platform::Event& event);

@@ -18,7 +18,7 @@ class WaitClip;
 // The document class, root of every shell clip. Its timeline has one frame, which holds the
 // menu, the wait clip and the shell pause overlay; it runs the advertising and tick 1.
 class AdMobPushExample final : public platform::Clip {
-  public:
+public:
     explicit AdMobPushExample(const ShellServices& services);
     ~AdMobPushExample() override;
 
@@ -43,7 +43,7 @@ class AdMobPushExample final : public platform::Clip {
     Data& data() { return data_; }
     const ShellServices& services() const { return services_; }
 
-  private:
+private:
     void frameScript();
     // Tick 1, once a second.
     void timerfun();

@@ -24,7 +24,7 @@ using LevelLoad = std::variant<std::unique_ptr<LevelHandle>, std::string>;
 
 // Builds levels from their packages; the shell knows levels only through this.
 class LevelFactory {
-  public:
+public:
     virtual ~LevelFactory() = default;
     // Builds a fresh level with its state at its initial values. The shell then shows its root,
     // which, if it is a clip, enters its first frame there. Everything the level ever runs

@@ -17,7 +17,7 @@ namespace shell {
 // shared engine. A level type derives from this and starts its timers, tweens and stage
 // handlers through it, so that `unload` can end all of them at once.
 class LevelHandle {
-  public:
+public:
     LevelHandle(const LevelServices& services, platform::DisplayPtr root);
     // Unloads, if that has not happened yet.
     virtual ~LevelHandle();
@@ -40,11 +40,11 @@ class LevelHandle {
     void unload();
     bool isUnloaded() const { return unloaded_; }
 
-  protected:
+protected:
     // What a level type ends of its own on unload, beyond what it started through the handle.
     virtual void endLevel() {}
 
-  private:
+private:
     static std::string stageKey(std::string_view key);
     void stopDragOfLevel();
 

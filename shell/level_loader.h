@@ -15,7 +15,7 @@ namespace shell {
 // The load completes on the first frame tick the loader spends on the stage; a failed load
 // shows its error text in the loader's place instead.
 class LevelLoader final : public platform::Container {
-  public:
+public:
     LevelLoader(std::string name, LevelFactory& factory, const LevelServices& services,
                 std::filesystem::path assetFolder);
     ~LevelLoader() override;
@@ -30,7 +30,7 @@ class LevelLoader final : public platform::Container {
     // The text shown in place of a level that could not be loaded; empty otherwise.
     const std::string& errorText() const { return errorText_; }
 
-  private:
+private:
     void complete();
     void show(std::unique_ptr<LevelHandle> level);
     void showError(std::string text);

@@ -19,7 +19,7 @@ class AdMobPushExample;
 // ("s1" to "s10") the level views, each showing one loaded level in the container `m1` below
 // its home button. The menu only ever jumps to a frame and stops there. It runs tick 2.
 class MenuClip final : public platform::Clip {
-  public:
+public:
     static constexpr int kLevelSelectFrame = 2;
     static constexpr platform::Millis kTitleDelay = 10;
 
@@ -28,7 +28,7 @@ class MenuClip final : public platform::Clip {
     // The loader held for level k (1 to 10); empty once its level has gone home.
     LevelLoader* loaderField(int k) const { return loaders_[index(k)].get(); }
 
-  private:
+private:
     static std::size_t index(int k) { return static_cast<std::size_t>(k - 1); }
 
     void placeTitle();

@@ -14,15 +14,15 @@ namespace {
 // A level of the runtime as the shell holds it: unloading also ends what the scene timeline
 // runs on its own scopes.
 class RuntimeLevel final : public LevelHandle {
-  public:
+public:
     RuntimeLevel(const LevelServices& services, std::shared_ptr<runtime::SceneTimeline> level)
         : LevelHandle(services, level), level_(std::move(level)) {}
     ~RuntimeLevel() override { unload(); }
 
-  protected:
+protected:
     void endLevel() override { level_->shutDown(); }
 
-  private:
+private:
     std::shared_ptr<runtime::SceneTimeline> level_;
 };
 
@@ -31,14 +31,19 @@ class RuntimeLevel final : public LevelHandle {
 LevelLoad PackageLevelFactory::load(const LevelRequest& request, const LevelServices& services) {
     const std::filesystem::path path = packagePath(request);
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) return path.string() + ": the level package file is missing";
+    if (!std::filesystem::exists(path, error))
+        return path.string() + ": the level package file is missing";
     runtime::LoadResult loaded = runtime::loadPackageFile(path, kinds_);
     if (!loaded.ok()) return loaded.error().message();
     auto package = std::make_shared<const runtime::LevelPackage>(std::move(loaded.package()));
-    const runtime::LevelContext context{services.engine.scheduler(), services.engine.tweener(),
-                                        services.sound, services.device, services.engine.logger(),
+    const runtime::LevelContext context{services.engine.scheduler(),
+                                        services.engine.tweener(),
+                                        services.sound,
+                                        services.device,
+                                        services.engine.logger(),
                                         storeLink_};
-    return std::make_unique<RuntimeLevel>(services, runtime::buildLevel(std::move(package), kinds_, context));
+    return std::make_unique<RuntimeLevel>(services,
+                                          runtime::buildLevel(std::move(package), kinds_, context));
 }
 
 }  // namespace shell

@@ -10,13 +10,13 @@ namespace shell {
 // Builds levels from their package files with the level runtime. The shell meets the
 // runtime only here, through the package loader.
 class PackageLevelFactory final : public LevelFactory {
-  public:
+public:
     PackageLevelFactory(const runtime::KindRegistry& kinds, std::string storeLink)
         : kinds_(kinds), storeLink_(std::move(storeLink)) {}
 
     LevelLoad load(const LevelRequest& request, const LevelServices& services) override;
 
-  private:
+private:
     const runtime::KindRegistry& kinds_;
     std::string storeLink_;
 };

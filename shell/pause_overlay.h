@@ -8,7 +8,7 @@ namespace shell {
 // `back_btn`. It dims the app and takes the presses meant for what lies beneath; it does not
 // pause a loaded level.
 class PauseOverlay final : public platform::Clip {
-  public:
+public:
     static constexpr int kHiddenFrame = 1;
     static constexpr int kShownFrame = 2;
 
@@ -18,7 +18,7 @@ class PauseOverlay final : public platform::Clip {
     void show() { gotoAndStop(kShownFrame); }
     bool isShown() const { return currentFrame() != kHiddenFrame; }
 
-  private:
+private:
     void armResume();
     void clk_fun();
 };

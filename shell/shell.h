@@ -10,7 +10,7 @@ namespace shell {
 // The app shell on the host's stage, from its first frame for as long as this lives. It must
 // go before the services it was given: it takes the document off the stage when it ends.
 class Shell {
-  public:
+public:
     explicit Shell(const ShellServices& services);
     ~Shell();
     Shell(const Shell&) = delete;
@@ -18,7 +18,7 @@ class Shell {
 
     AdMobPushExample& document() const { return *document_; }
 
-  private:
+private:
     std::shared_ptr<AdMobPushExample> document_;
 };
 

@@ -8,10 +8,10 @@ class AdMobPushExample;
 
 // Opens the maker's store page (`android_url`) in the external browser on a press.
 class StoreLinkButton final : public platform::Clip {
-  public:
+public:
     explicit StoreLinkButton(AdMobPushExample& document);
 
-  private:
+private:
     void logofun2();
 
     AdMobPushExample& document_;

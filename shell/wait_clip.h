@@ -10,7 +10,7 @@ class AdMobPushExample;
 // run at the app's frame rate. It shows an interstitial if one is ready near its end and
 // leaves the shell pause overlay showing.
 class WaitClip final : public platform::Clip {
-  public:
+public:
     static constexpr int kFrames = 50;
     static constexpr int kShowFrame = 42;
     static constexpr int kPauseFrame = 49;
@@ -20,7 +20,7 @@ class WaitClip final : public platform::Clip {
     void startRun() { gotoAndPlay(2); }
     bool isRunning() const { return currentFrame() != 1; }
 
-  private:
+private:
     AdMobPushExample& document_;
 };
 

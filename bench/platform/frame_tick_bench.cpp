@@ -25,8 +25,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -36,7 +40,6 @@ constexpr int kGroups = 50;          // 50 groups of 20 objects = 1,000 objects
 constexpr int kPerGroup = 19;        // plus the group container itself
 constexpr int kPlayingPerGroup = 4;  // 200 playing clips
 constexpr Millis kLongTween = 1000L * 1000L * 1000L;
-
 
 class QuietLogger final : public Logger {
 public:

@@ -40,7 +40,7 @@ std::string_view eventName(AdEvent event);
 // The advertising network as the shell sees it. Ads arrive on their own time and are reported
 // through the listeners; the shell only asks for readiness when it wants to show one.
 class AdExtension {
-  public:
+public:
     virtual ~AdExtension() = default;
 
     virtual bool isSupported() = 0;

@@ -19,7 +19,7 @@ enum class AdSupport { Supported, Unsupported };
 // the virtual clock, an interstitial closes on a click (`dismissInterstitial`) or by itself,
 // and every call lands in the call log. An unsupported one records its calls and does nothing.
 class LocalAds final : public AdExtension {
-  public:
+public:
     static constexpr Millis kLoadLatency = 500;
     static constexpr Millis kInterstitialShowTime = 5000;
 
@@ -51,7 +51,7 @@ class LocalAds final : public AdExtension {
     const std::optional<ShownInterstitial>& shownInterstitial() const { return interstitial_; }
     const std::vector<std::string>& callLog() const { return callLog_; }
 
-  private:
+private:
     enum class Pending { None, Loading, Ready };
 
     void record(std::string call) { callLog_.push_back(std::move(call)); }

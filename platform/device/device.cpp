@@ -13,9 +13,8 @@ bool isWebUrl(std::string_view url) {
     std::transform(scheme.begin(), scheme.end(), scheme.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const bool hasHost = url.size() > schemeEnd + 3 && url[schemeEnd + 3] != '/';
-    const bool clean = std::none_of(url.begin(), url.end(), [](unsigned char c) {
-        return std::iscntrl(c) || std::isspace(c);
-    });
+    const bool clean = std::none_of(
+        url.begin(), url.end(), [](unsigned char c) { return std::iscntrl(c) || std::isspace(c); });
     return (scheme == "http" || scheme == "https") && hasHost && clean;
 }
 

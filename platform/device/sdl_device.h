@@ -12,7 +12,7 @@ namespace platform {
 // The desktop's device services: keep awake by holding off the screensaver, landscape as the
 // window's 5:3 aspect, the system cursor, and web links through SDL's own URL call.
 class SdlDevice final : public Device {
-  public:
+public:
     // Hands a URL to the system browser; returns 0 on success, as SDL_OpenURL does.
     using UrlOpener = std::function<int(const char* url)>;
 
@@ -22,10 +22,10 @@ class SdlDevice final : public Device {
     void setLandscape() override;
     void showCursor() override;
 
-  protected:
+protected:
     void launchBrowser(const std::string& url) override;
 
-  private:
+private:
     SDL_Window* window_;
     UrlOpener opener_;
 };

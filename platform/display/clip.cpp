@@ -15,20 +15,25 @@ const std::string kNoLabel;
 Clip::Clip(std::string name, int totalFrames)
     : Container(std::move(name)), totalFrames_(std::max(1, totalFrames)) {}
 
-void Clip::setTotalFrames(int frames) { totalFrames_ = std::max(1, frames); }
+void Clip::setTotalFrames(int frames) {
+    totalFrames_ = std::max(1, frames);
+}
 
-void Clip::addLabel(int frame, std::string label) { labels_[frame] = std::move(label); }
+void Clip::addLabel(int frame, std::string label) {
+    labels_[frame] = std::move(label);
+}
 
-void Clip::setFrameScript(int frame, Script script) { scripts_[frame] = std::move(script); }
+void Clip::setFrameScript(int frame, Script script) {
+    scripts_[frame] = std::move(script);
+}
 
 void Clip::place(int first, int last, Factory factory) {
     placements_.push_back({first, last, std::move(factory), {}});
 }
 
 void Clip::placeChild(DisplayPtr child) {
-    place(1, std::numeric_limits<int>::max(), [held = std::move(child)]() mutable {
-        return std::exchange(held, nullptr);
-    });
+    place(1, std::numeric_limits<int>::max(),
+          [held = std::move(child)]() mutable { return std::exchange(held, nullptr); });
     // A clip already showing its first frame takes the child at once.
     if (entered_) {
         const std::vector<DisplayPtr> fresh = buildFrame(currentFrame_);
@@ -43,7 +48,8 @@ void Clip::setFrameLooks(std::vector<Look> looks) {
 
 void Clip::applyFrameLook() {
     if (frameLooks_.empty()) return;
-    const auto index = std::min<std::size_t>(static_cast<std::size_t>(currentFrame_), frameLooks_.size());
+    const auto index =
+        std::min<std::size_t>(static_cast<std::size_t>(currentFrame_), frameLooks_.size());
     look() = frameLooks_[index - 1];
 }
 

@@ -4,7 +4,9 @@
 
 namespace platform {
 
-void Container::addChild(DisplayPtr child) { addChildAt(std::move(child), children_.size()); }
+void Container::addChild(DisplayPtr child) {
+    addChildAt(std::move(child), children_.size());
+}
 
 void Container::addChildAt(DisplayPtr child, std::size_t index) {
     if (!child || child.get() == this) return;

@@ -10,7 +10,9 @@ namespace platform {
 
 class Container : public DisplayObject {
 public:
-    explicit Container(std::string name = {}) : DisplayObject(std::move(name)) { container_ = this; }
+    explicit Container(std::string name = {}) : DisplayObject(std::move(name)) {
+        container_ = this;
+    }
 
     // Adds on top. A child that has another parent leaves it first.
     void addChild(DisplayPtr child);

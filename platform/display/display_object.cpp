@@ -10,22 +10,34 @@ namespace platform {
 
 const char* eventTypeName(EventType type) {
     switch (type) {
-        case EventType::Press: return "press";
-        case EventType::Release: return "release";
-        case EventType::Click: return "click";
-        case EventType::PointerOver: return "pointer over";
-        case EventType::PointerOut: return "pointer out";
-        case EventType::PointerMove: return "pointer move";
-        case EventType::PointerLeftStage: return "pointer left stage";
-        case EventType::EnterFrame: return "enter frame";
+        case EventType::Press:
+            return "press";
+        case EventType::Release:
+            return "release";
+        case EventType::Click:
+            return "click";
+        case EventType::PointerOver:
+            return "pointer over";
+        case EventType::PointerOut:
+            return "pointer out";
+        case EventType::PointerMove:
+            return "pointer move";
+        case EventType::PointerLeftStage:
+            return "pointer left stage";
+        case EventType::EnterFrame:
+            return "enter frame";
     }
     return "?";
 }
 
 DisplayObject::DisplayObject(std::string name) : name_(std::move(name)) {}
 
-double DisplayObject::width() const { return localBounds().width * std::abs(scaleX_); }
-double DisplayObject::height() const { return localBounds().height * std::abs(scaleY_); }
+double DisplayObject::width() const {
+    return localBounds().width * std::abs(scaleX_);
+}
+double DisplayObject::height() const {
+    return localBounds().height * std::abs(scaleY_);
+}
 
 void DisplayObject::setWidth(double width) {
     const double base = localBounds().width;
@@ -79,7 +91,9 @@ Matrix DisplayObject::stageMatrix() const {
     return m;
 }
 
-Rect DisplayObject::localBounds() const { return ownBounds(); }
+Rect DisplayObject::localBounds() const {
+    return ownBounds();
+}
 
 void DisplayObject::addListener(EventType type, std::string key, Handler handler) {
     if (hasListener(type, key)) return;

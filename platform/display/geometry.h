@@ -33,7 +33,8 @@ inline Rect unite(const Rect& a, const Rect& b, bool a_set) {
     if (!a_set) return b;
     const double left = std::min(a.x, b.x);
     const double top = std::min(a.y, b.y);
-    return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
+    return {left, top, std::max(a.right(), b.right()) - left,
+            std::max(a.bottom(), b.bottom()) - top};
 }
 
 // Affine transform: (x, y) -> (a x + c y + tx, b x + d y + ty).

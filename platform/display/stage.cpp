@@ -18,7 +18,8 @@ struct Hit {
 Point toLocal(const DisplayObject& object, Point inParent) {
     // Most objects are neither rotated nor skewed; spare them the full inverse.
     if (object.rotation() == 0)
-        return {(inParent.x - object.x()) / object.scaleX(), (inParent.y - object.y()) / object.scaleY()};
+        return {(inParent.x - object.x()) / object.scaleX(),
+                (inParent.y - object.y()) / object.scaleY()};
     return object.localMatrix().inverse().apply(inParent);
 }
 
@@ -115,8 +116,7 @@ void Stage::pointerUp(Point p) {
     pressedStage_ = false;
     dispatchAlongPath(EventType::Release, target, p);
     const bool targetStays = target == this || target->stage() == this;
-    if (sameTarget && targetStays)
-        dispatchAlongPath(EventType::Click, target, p);
+    if (sameTarget && targetStays) dispatchAlongPath(EventType::Click, target, p);
     refreshHover(targetStays ? target : targetAt(p));
 }
 
@@ -132,7 +132,9 @@ void Stage::startDrag(DisplayObject& object) {
     followDrag();
 }
 
-void Stage::stopDrag() { dragged_.reset(); }
+void Stage::stopDrag() {
+    dragged_.reset();
+}
 
 void Stage::followDrag() {
     const DisplayPtr object = dragged_.lock();
@@ -141,7 +143,9 @@ void Stage::followDrag() {
     object->setPosition(local.x, local.y);
 }
 
-void Stage::refreshHover() { refreshHover(pointerInside_ ? targetAt(pointer_) : nullptr); }
+void Stage::refreshHover() {
+    refreshHover(pointerInside_ ? targetAt(pointer_) : nullptr);
+}
 
 void Stage::refreshHover(DisplayObject* target) {
     newHover_.clear();

@@ -12,7 +12,9 @@ namespace platform {
 inline constexpr int kFramesPerSecond = 24;
 
 // Time of frame tick number `frame` (the first tick is frame 1) on the virtual clock.
-constexpr Millis frameTime(long long frame) { return frame * 1000 / kFramesPerSecond; }
+constexpr Millis frameTime(long long frame) {
+    return frame * 1000 / kFramesPerSecond;
+}
 
 // The one-threaded heart both hosts share: it owns the clock, the timers, the tweens and the
 // stage, and runs them in their fixed order. Between frames, timers fire at their due times;

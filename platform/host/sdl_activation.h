@@ -12,10 +12,10 @@ namespace platform {
 // minimising or losing focus deactivates, restoring or regaining focus activates. The app
 // starts active, so the first focus of the window says nothing.
 class ActivationTracker {
-  public:
+public:
     std::optional<AppEvent> onWindowEvent(Uint8 windowEvent);
 
-  private:
+private:
     bool active_ = true;
 };
 

@@ -10,7 +10,7 @@ namespace platform {
 // machine slept, a debugger held the program) the game goes on from where it was, at most
 // kMaxCatchUp behind, rather than racing through every frame it missed with the window frozen.
 class FrameClock {
-  public:
+public:
     static constexpr Millis kMaxCatchUp = 250;
 
     // Game time `gameNow` is real time `realNow`.
@@ -22,7 +22,7 @@ class FrameClock {
     // Real milliseconds until game time `due` (0 when it is already due).
     Millis until(Millis due, std::uint64_t realNow) const;
 
-  private:
+private:
     std::int64_t origin_;
 };
 

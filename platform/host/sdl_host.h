@@ -29,7 +29,7 @@ struct SdlHostOptions {
 // mouse and first-finger input reach the stage through the same exact fit that draws it, the
 // window keeps the stage's 5:3 aspect, and minimising or focus loss deactivates the app.
 class SdlHost {
-  public:
+public:
     // Null, with the reason in `error`, when no window can be opened.
     static std::unique_ptr<SdlHost> open(Logger& logger, const SdlHostOptions& options,
                                          std::string& error);
@@ -59,7 +59,7 @@ class SdlHost {
     bool quitRequested() const { return quit_; }
     bool showsHandCursor() const { return handCursorShown_; }
 
-  private:
+private:
     static constexpr int kMaxCorrections = 3;
 
     // Ends SDL's video when the host is gone, after the window and everything in it.

@@ -5,7 +5,9 @@
 
 namespace platform {
 
-void StderrLogger::log(std::string_view message) { std::cerr << message << '\n'; }
+void StderrLogger::log(std::string_view message) {
+    std::cerr << message << '\n';
+}
 
 bool RecordingLogger::contains(std::string_view fragment) const {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {

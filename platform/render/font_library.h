@@ -15,7 +15,7 @@ namespace platform {
 // DejaVu Sans, regular and bold, opened once per pixel size. A font that cannot be opened
 // is reported once; text in it is then not drawn.
 class FontLibrary {
-  public:
+public:
     explicit FontLibrary(Logger& logger);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
@@ -24,7 +24,7 @@ class FontLibrary {
     // Null when the font is missing.
     TTF_Font* font(int pixelSize, bool bold);
 
-  private:
+private:
     Logger& logger_;
     bool ready_;
     std::map<std::pair<int, bool>, SdlPtr<TTF_Font>> fonts_;

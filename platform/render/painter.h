@@ -16,7 +16,7 @@ namespace platform {
 // SDL's software renderer draws blended triangles slowly, rectangles fast, and a pixel is
 // filled when its centre lies inside, the same on every renderer.
 class Painter {
-  public:
+public:
     // With `surface`, the one a software renderer draws into, fills go straight into it.
     explicit Painter(SDL_Renderer* target, SDL_Surface* surface = nullptr);
 
@@ -35,7 +35,7 @@ class Painter {
     void drawTexture(SDL_Texture* texture, const SDL_Rect& source, const Rect& local,
                      const Matrix& toOutput, double alpha);
 
-  private:
+private:
     static bool isAxisAligned(const Matrix& m) { return m.b == 0 && m.c == 0; }
     void toOutput(const std::vector<Point>& contour, const Matrix& toOutput,
                   std::vector<Point>& out) const;

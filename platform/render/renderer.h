@@ -20,7 +20,7 @@ namespace platform {
 // then the advertising placeholders on top. It keeps textures (texts, images) between
 // frames, so it lives as long as its SDL_Renderer and no longer.
 class Renderer {
-  public:
+public:
     // `surface` is the one a software renderer draws into, if the caller has it: plain fills
     // then go straight into it, which is much faster.
     Renderer(SDL_Renderer* target, Logger& logger, std::string assetDir,
@@ -30,7 +30,7 @@ class Renderer {
     void draw(const Stage& stage, const AdView& ads = {});
     std::size_t cachedTextCount() const { return texts_.size(); }
 
-  private:
+private:
     void collectMasks(const DisplayObject& object);
     bool isMask(const DisplayObject& object) const;
     void drawObject(const DisplayObject& object, const Matrix& parentToOutput, double alpha);

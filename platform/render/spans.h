@@ -16,13 +16,13 @@ struct RowRange {
 
 // Where each pixel row crosses a convex polygon given in output coordinates.
 class RowExtents {
-  public:
+public:
     void scan(const std::vector<Point>& polygon, RowRange limit);
     RowRange rows() const { return rows_; }
     // False when the row misses the polygon.
     bool at(int row, double& left, double& right) const;
 
-  private:
+private:
     RowRange rows_{0, 0};
     std::vector<double> left_;
     std::vector<double> right_;
@@ -32,7 +32,7 @@ class RowExtents {
 // belongs to a shape when its centre lies inside. Only rows within the given range count.
 // It keeps its work space between shapes.
 class SpanMaker {
-  public:
+public:
     // Spans filling a convex polygon.
     void convex(const std::vector<Point>& polygon, RowRange rows, std::vector<SDL_Rect>& out);
     // Spans filling the band between a convex polygon and a convex polygon inside it; with
@@ -40,7 +40,7 @@ class SpanMaker {
     void band(const std::vector<Point>& outer, const std::vector<Point>& inner, RowRange rows,
               std::vector<SDL_Rect>& out);
 
-  private:
+private:
     RowExtents outer_;
     RowExtents inner_;
 };

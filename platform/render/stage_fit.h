@@ -13,7 +13,7 @@ struct PixelSize {
 // Exact fit: the 800 x 480 stage fills the output in both directions, so its proportions
 // change when the output's do. Pointer positions go back through the same transform.
 class StageFit {
-  public:
+public:
     explicit StageFit(PixelSize output);
 
     double scaleX() const { return scaleX_; }
@@ -22,7 +22,7 @@ class StageFit {
     // Stage coordinates to output pixels.
     Matrix matrix() const { return {scaleX_, 0, 0, scaleY_, 0, 0}; }
 
-  private:
+private:
     double scaleX_;
     double scaleY_;
 };

@@ -34,7 +34,7 @@ struct RenderedText {
 // Rendered texts kept as textures, so a text is laid out once and not every frame. Texts
 // not drawn for a while are let go, so a clock that changes every second does not pile up.
 class TextCache {
-  public:
+public:
     static constexpr long long kKeepFrames = 48;
 
     TextCache(SDL_Renderer* target, Logger& logger) : target_(target), fonts_(logger) {}
@@ -44,7 +44,7 @@ class TextCache {
     void endFrame();
     std::size_t size() const { return entries_.size(); }
 
-  private:
+private:
     struct Key {
         std::string text;
         int pixelSize;

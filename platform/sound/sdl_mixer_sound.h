@@ -19,7 +19,7 @@ namespace platform {
 // a host can show its first picture before it waits on the sound system; until then sounds
 // are not heard.
 class SdlMixerSound final : public Sound {
-  public:
+public:
     static constexpr int kChannels = 16;
 
     SdlMixerSound(Logger& logger, std::string soundDir)
@@ -34,7 +34,7 @@ class SdlMixerSound final : public Sound {
     void stopAll() override;
     bool hasAudio() const { return audioOpen_; }
 
-  private:
+private:
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     };

@@ -15,7 +15,7 @@ bool isLibrarySound(std::string_view name);
 
 // Plays library sounds by name; sounds overlap freely. An unknown name is logged and ignored.
 class Sound {
-  public:
+public:
     virtual ~Sound() = default;
     virtual void play(std::string_view name) = 0;
     virtual void stopAll() = 0;
@@ -23,7 +23,7 @@ class Sound {
 
 // Test fake: remembers what was asked of it.
 class RecordingSound final : public Sound {
-  public:
+public:
     void play(std::string_view name) override { played.emplace_back(name); }
     void stopAll() override {
         played.emplace_back("<stop all>");

@@ -28,10 +28,14 @@ double bounceOut(double t) {
 double ease(Easing easing, double t) {
     t = std::clamp(t, 0.0, 1.0);
     switch (easing) {
-        case Easing::QuadOut: return t * (2 - t);
-        case Easing::CircIn: return 1 - std::sqrt(1 - t * t);
-        case Easing::BounceOut: return bounceOut(t);
-        case Easing::Linear: return t;
+        case Easing::QuadOut:
+            return t * (2 - t);
+        case Easing::CircIn:
+            return 1 - std::sqrt(1 - t * t);
+        case Easing::BounceOut:
+            return bounceOut(t);
+        case Easing::Linear:
+            return t;
     }
     return t;
 }

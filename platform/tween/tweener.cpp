@@ -6,28 +6,52 @@ namespace platform {
 
 double readProperty(const DisplayObject& object, TweenProperty property) {
     switch (property) {
-        case TweenProperty::X: return object.x();
-        case TweenProperty::Y: return object.y();
-        case TweenProperty::Width: return object.width();
-        case TweenProperty::Height: return object.height();
-        case TweenProperty::Alpha: return object.alpha();
-        case TweenProperty::Rotation: return object.rotation();
-        case TweenProperty::ScaleX: return object.scaleX();
-        case TweenProperty::ScaleY: return object.scaleY();
+        case TweenProperty::X:
+            return object.x();
+        case TweenProperty::Y:
+            return object.y();
+        case TweenProperty::Width:
+            return object.width();
+        case TweenProperty::Height:
+            return object.height();
+        case TweenProperty::Alpha:
+            return object.alpha();
+        case TweenProperty::Rotation:
+            return object.rotation();
+        case TweenProperty::ScaleX:
+            return object.scaleX();
+        case TweenProperty::ScaleY:
+            return object.scaleY();
     }
     return 0;
 }
 
 void writeProperty(DisplayObject& object, TweenProperty property, double value) {
     switch (property) {
-        case TweenProperty::X: object.setX(value); break;
-        case TweenProperty::Y: object.setY(value); break;
-        case TweenProperty::Width: object.setWidth(value); break;
-        case TweenProperty::Height: object.setHeight(value); break;
-        case TweenProperty::Alpha: object.setAlpha(value); break;
-        case TweenProperty::Rotation: object.setRotation(value); break;
-        case TweenProperty::ScaleX: object.setScaleX(value); break;
-        case TweenProperty::ScaleY: object.setScaleY(value); break;
+        case TweenProperty::X:
+            object.setX(value);
+            break;
+        case TweenProperty::Y:
+            object.setY(value);
+            break;
+        case TweenProperty::Width:
+            object.setWidth(value);
+            break;
+        case TweenProperty::Height:
+            object.setHeight(value);
+            break;
+        case TweenProperty::Alpha:
+            object.setAlpha(value);
+            break;
+        case TweenProperty::Rotation:
+            object.setRotation(value);
+            break;
+        case TweenProperty::ScaleX:
+            object.setScaleX(value);
+            break;
+        case TweenProperty::ScaleY:
+            object.setScaleY(value);
+            break;
     }
 }
 
@@ -58,7 +82,8 @@ void Tweener::apply(Tween& tween, double progress) const {
     for (const Channel& channel : tween.channels) {
         if (!channel.active) continue;
         double value = channel.from + (channel.to - channel.from) * progress;
-        const bool onPath = channel.property == TweenProperty::X || channel.property == TweenProperty::Y;
+        const bool onPath =
+            channel.property == TweenProperty::X || channel.property == TweenProperty::Y;
         if (control && onPath) {
             const double c = channel.property == TweenProperty::X ? control->x : control->y;
             const double rest = 1 - progress;
@@ -80,7 +105,8 @@ void Tweener::update() {
         }
         const Millis elapsed = clock_.now() - tweens_[i].start;
         const Millis duration = std::max<Millis>(1, tweens_[i].spec.duration);
-        const double t = std::min(1.0, static_cast<double>(elapsed) / static_cast<double>(duration));
+        const double t =
+            std::min(1.0, static_cast<double>(elapsed) / static_cast<double>(duration));
         apply(tweens_[i], ease(tweens_[i].spec.easing, t));
         if (t < 1) continue;
         tweens_[i].alive = false;

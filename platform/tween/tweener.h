@@ -82,7 +82,9 @@ public:
     TweenScope(const TweenScope&) = delete;
     TweenScope& operator=(const TweenScope&) = delete;
 
-    void to(const DisplayPtr& target, TweenSpec spec) { tweener_.add(id_, target, std::move(spec)); }
+    void to(const DisplayPtr& target, TweenSpec spec) {
+        tweener_.add(id_, target, std::move(spec));
+    }
     void cancelAll() { tweener_.cancelScope(id_); }
     Tweener& tweener() const { return tweener_; }
 

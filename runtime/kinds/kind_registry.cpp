@@ -2,7 +2,8 @@
 
 namespace runtime {
 
-void KindRegistry::add(std::string kind, std::unique_ptr<KindValidator> validator, Factory factory) {
+void KindRegistry::add(std::string kind, std::unique_ptr<KindValidator> validator,
+                       Factory factory) {
     kinds_[std::move(kind)] = Entry{std::move(validator), std::move(factory)};
 }
 

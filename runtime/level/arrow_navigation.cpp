@@ -25,11 +25,11 @@ long ArrowNavigation::rowIndex(std::string_view label) const {
 }
 
 void ArrowNavigation::wireControls() {
-    const auto onClick = [this](const char* name, const char* key, void (ArrowNavigation::*handler)()) {
+    const auto onClick = [this](const char* name, const char* key,
+                                void (ArrowNavigation::*handler)()) {
         if (DisplayObject* control = level_.instance(name))
-            control->addListener(EventType::Click, key, [this, handler](const platform::Event&) {
-                (this->*handler)();
-            });
+            control->addListener(EventType::Click, key,
+                                 [this, handler](const platform::Event&) { (this->*handler)(); });
     };
     onClick("right_btn", "goto_right_fun", &ArrowNavigation::goto_right_fun);
     onClick("left_btn", "goto_left_fun", &ArrowNavigation::goto_left_fun);
@@ -46,7 +46,8 @@ void ArrowNavigation::goto_right_fun() {
 void ArrowNavigation::goto_left_fun() {
     const auto rooms = row();
     const long at = rowIndex(level_.currentLabel());
-    if (at > 0) level_.gotoAndStop(std::string_view(rooms[static_cast<std::size_t>(at - 1)]->label));
+    if (at > 0)
+        level_.gotoAndStop(std::string_view(rooms[static_cast<std::size_t>(at - 1)]->label));
 }
 
 void ArrowNavigation::bgs_fun(DisplayObject& hotspot) {

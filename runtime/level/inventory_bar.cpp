@@ -45,18 +45,20 @@ void InventoryBar::wireArrows() {
         if (!arrow) continue;
         arrow->setField("dir", dir);
         arrow->setHandCursor(true);
-        arrow->addListener(EventType::PointerOver, "over_fun", [this, arrow](const platform::Event&) {
-            over_fun(*arrow);
-        });
-        arrow->addListener(EventType::PointerOut, "out_fun", [this, arrow](const platform::Event&) {
-            out_fun(*arrow);
-        });
+        arrow->addListener(EventType::PointerOver, "over_fun",
+                           [this, arrow](const platform::Event&) { over_fun(*arrow); });
+        arrow->addListener(EventType::PointerOut, "out_fun",
+                           [this, arrow](const platform::Event&) { out_fun(*arrow); });
     }
 }
 
-void InventoryBar::add_glow_fun(DisplayObject& object) const { object.setFilters(glowArr); }
+void InventoryBar::add_glow_fun(DisplayObject& object) const {
+    object.setFilters(glowArr);
+}
 
-void InventoryBar::remov_glow_fun(DisplayObject& object) const { object.setFilters({}); }
+void InventoryBar::remov_glow_fun(DisplayObject& object) const {
+    object.setFilters({});
+}
 
 void InventoryBar::inv_fun(DisplayObject& item) {
     if (flyInProgress_) {
@@ -150,15 +152,17 @@ long InventoryBar::listIndex(const DisplayObject& item) const {
     return -1;
 }
 
-bool InventoryBar::isListed(const DisplayObject& item) const { return listIndex(item) >= 0; }
+bool InventoryBar::isListed(const DisplayObject& item) const {
+    return listIndex(item) >= 0;
+}
 
 void InventoryBar::moveToSlotTarget(DisplayObject& item) {
-    level_.tweens().to(item.self(), {500,
-                                     platform::Easing::QuadOut,
-                                     {{TweenProperty::X, item.field("vx")},
-                                      {TweenProperty::Y, item.field("vy")}},
-                                     {},
-                                     {}});
+    level_.tweens().to(
+        item.self(), {500,
+                      platform::Easing::QuadOut,
+                      {{TweenProperty::X, item.field("vx")}, {TweenProperty::Y, item.field("vy")}},
+                      {},
+                      {}});
 }
 
 void InventoryBar::re_arrange_fun(DisplayObject& item) {

@@ -57,9 +57,7 @@ public:
 
     // What a press on a settled item does (drag or close-up); wired by the settle.
     using ItemPressHandler = std::function<void(platform::DisplayObject&, const platform::Event&)>;
-    void setItemPressHandler(ItemPressHandler handler) {
-        onItemPress_ = std::move(handler);
-    }
+    void setItemPressHandler(ItemPressHandler handler) { onItemPress_ = std::move(handler); }
 
     double speed = 0;
     bool moved = false;

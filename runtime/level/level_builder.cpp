@@ -22,18 +22,24 @@ FieldValue initialValue(const VarField& field) {
     if (const std::string* text = std::get_if<std::string>(&field.initial))
         return std::optional<std::string>(*text);
     switch (field.type) {
-        case VarType::Boolean: return false;
-        case VarType::Number: return 0.0;
-        case VarType::String: return std::optional<std::string>();
+        case VarType::Boolean:
+            return false;
+        case VarType::Number:
+            return 0.0;
+        case VarType::String:
+            return std::optional<std::string>();
     }
     return false;
 }
 
 FieldType fieldType(VarType type) {
     switch (type) {
-        case VarType::Boolean: return FieldType::Boolean;
-        case VarType::Number: return FieldType::Number;
-        case VarType::String: return FieldType::String;
+        case VarType::Boolean:
+            return FieldType::Boolean;
+        case VarType::Number:
+            return FieldType::Number;
+        case VarType::String:
+            return FieldType::String;
     }
     return FieldType::Boolean;
 }
@@ -41,7 +47,8 @@ FieldType fieldType(VarType type) {
 LevelSettings settingsOf(const LevelPackage& package) {
     LevelSettings settings;
     settings.variant = package.variant;
-    for (const Scene& scene : package.scenes) settings.totalFrames = std::max(settings.totalFrames, scene.frame);
+    for (const Scene& scene : package.scenes)
+        settings.totalFrames = std::max(settings.totalFrames, scene.frame);
     settings.bar = package.bar;
     settings.levelEndDelay = package.endTrigger.delay;
     settings.shadows = package.shadows;
@@ -89,7 +96,9 @@ void configureRipple(platform::Clip& ripple) {
         ripple.setFrameScript(ripple.totalFrames(), [raw] { raw->stop(); });
 }
 
-bool isRoomTab(const std::string& name) { return name.size() == 4 && name.rfind("bgs", 0) == 0; }
+bool isRoomTab(const std::string& name) {
+    return name.size() == 4 && name.rfind("bgs", 0) == 0;
+}
 
 // What the runtime expects of some interface objects beyond their art.
 void configureInterfaceObject(SceneTimeline& level, platform::DisplayObject& object) {
@@ -120,9 +129,11 @@ public:
         }
         for (const Instance& instance : package_.instances)
             for (const std::string& label : instance.scenes)
-                if (const Scene* scene = package_.scene(label)) placeOn(scene->frame, scene->frame, instance.element);
+                if (const Scene* scene = package_.scene(label))
+                    placeOn(scene->frame, scene->frame, instance.element);
         for (const Clue& clue : package_.clues)
-            if (const Scene* scene = package_.scene(clue.scene)) placeOn(scene->frame, scene->frame, clue.element);
+            if (const Scene* scene = package_.scene(clue.scene))
+                placeOn(scene->frame, scene->frame, clue.element);
         const InterfaceObject* black = nullptr;
         for (const InterfaceObject& object : package_.interfaceObjects) {
             if (object.element.name == "black_mc") {
@@ -153,11 +164,16 @@ private:
     platform::Clip::Script sceneScript(const Scene& scene) {
         SceneTimeline* level = &level_;
         switch (scene.role) {
-            case SceneRole::Title: return [level] { level->flow().enterTitle(); };
-            case SceneRole::Instructions: return [level] { level->flow().enterInstructions(); };
-            case SceneRole::Setup: return [level] { level->flow().enterSetup(); };
-            case SceneRole::End: return [level] { level->flow().enterEnd(); };
-            default: break;
+            case SceneRole::Title:
+                return [level] { level->flow().enterTitle(); };
+            case SceneRole::Instructions:
+                return [level] { level->flow().enterInstructions(); };
+            case SceneRole::Setup:
+                return [level] { level->flow().enterSetup(); };
+            case SceneRole::End:
+                return [level] { level->flow().enterEnd(); };
+            default:
+                break;
         }
         return [level, &scene] {
             level->stop();
@@ -175,10 +191,13 @@ private:
 std::unique_ptr<RoomNavigation> navigationFor(SceneTimeline& level,
                                               const std::shared_ptr<const LevelPackage>& package) {
     switch (package->variant) {
-        case Variant::Arrow: return std::make_unique<ArrowNavigation>(level, package);
-        case Variant::ArrowList: return std::make_unique<ArrowListNavigation>(level, package);
+        case Variant::Arrow:
+            return std::make_unique<ArrowNavigation>(level, package);
+        case Variant::ArrowList:
+            return std::make_unique<ArrowListNavigation>(level, package);
         case Variant::TabBar:
-        case Variant::TabBarViewLists: return std::make_unique<TabBarNavigation>(level, package);
+        case Variant::TabBarViewLists:
+            return std::make_unique<TabBarNavigation>(level, package);
     }
     return std::make_unique<NoNavigation>();
 }

@@ -18,11 +18,13 @@ namespace {
 const char* const kStageHandlers[] = {"stag_press_fun", "reles_fun", "leave_fun", "eve_fun"};
 
 void onPress(DisplayObject* object, const char* key, std::function<void()> handler) {
-    if (object) object->addListener(EventType::Press, key, [h = std::move(handler)](const Event&) { h(); });
+    if (object)
+        object->addListener(EventType::Press, key, [h = std::move(handler)](const Event&) { h(); });
 }
 
 void onClick(DisplayObject* object, const char* key, std::function<void()> handler) {
-    if (object) object->addListener(EventType::Click, key, [h = std::move(handler)](const Event&) { h(); });
+    if (object)
+        object->addListener(EventType::Click, key, [h = std::move(handler)](const Event&) { h(); });
 }
 
 void setHandCursor(DisplayObject* object) {
@@ -33,9 +35,13 @@ void setHandCursor(DisplayObject* object) {
 
 LevelFlow::LevelFlow(SceneTimeline& level) : level_(level) {}
 
-LevelFlow::~LevelFlow() { removeStageHandlers(); }
+LevelFlow::~LevelFlow() {
+    removeStageHandlers();
+}
 
-void LevelFlow::newPlay() { play_ = std::make_unique<platform::TimerScope>(level_.context().scheduler); }
+void LevelFlow::newPlay() {
+    play_ = std::make_unique<platform::TimerScope>(level_.context().scheduler);
+}
 
 void LevelFlow::enterTitle() {
     level_.stop();
@@ -50,11 +56,14 @@ void LevelFlow::startBgFun() {
 
 void LevelFlow::goto_play() {
     if (level_.variant() == Variant::ArrowList) level_.playSound("button");
-    if (DisplayObject* play = level_.instance("playbtn")) play->removeListener(EventType::Press, "goto_play");
+    if (DisplayObject* play = level_.instance("playbtn"))
+        play->removeListener(EventType::Press, "goto_play");
     level_.gotoAndStop("init");
 }
 
-void LevelFlow::goto_links() { level_.context().device.openUrl(level_.context().storeLink); }
+void LevelFlow::goto_links() {
+    level_.context().device.openUrl(level_.context().storeLink);
+}
 
 void LevelFlow::enterInstructions() {
     level_.stop();
@@ -68,7 +77,8 @@ void LevelFlow::instBgFun() {
 
 void LevelFlow::goto_nexts() {
     level_.playSound("button");
-    if (DisplayObject* next = level_.instance("nextbtn")) next->removeListener(EventType::Press, "goto_nexts");
+    if (DisplayObject* next = level_.instance("nextbtn"))
+        next->removeListener(EventType::Press, "goto_nexts");
     if (level_.variant() == Variant::Arrow)
         level_.gotoAndStop("init");
     else
@@ -144,7 +154,8 @@ void LevelFlow::Init() {
         for (const char* control : {"back_btn", "left_btn", "right_btn"})
             if (DisplayObject* object = level_.instance(control)) object->setVisible(false);
     if (DisplayObject* overlay = level_.instance("pauseMc")) overlay->setVisible(false);
-    if (platform::Clip* mute = level_.clipInstance("walkBg.mute")) mute->gotoAndStop(level_.soundStatus == 1 ? 1 : 2);
+    if (platform::Clip* mute = level_.clipInstance("walkBg.mute"))
+        mute->gotoAndStop(level_.soundStatus == 1 ? 1 : 2);
     startClock();
     level_.navigation().wireControls();
     wireOptions();
@@ -244,7 +255,8 @@ void LevelFlow::goverBgFun() {
 
 void LevelFlow::goto_again() {
     level_.playSound("button");
-    if (DisplayObject* again = level_.instance("playAgain")) again->removeListener(EventType::Press, "goto_again");
+    if (DisplayObject* again = level_.instance("playAgain"))
+        again->removeListener(EventType::Press, "goto_again");
     level_.Var().resetVar();
     newPlay();
     if (level_.variant() == Variant::Arrow)

@@ -47,9 +47,10 @@ void Pickup::doors_open_fun(DisplayObject& tap, platform::Clip& door, const std:
     }
     tap.setHandCursor(true);
     std::weak_ptr<DisplayObject> doorHandle = door.self();
-    tap.addListener(EventType::Press, "dopen_fun", [this, &tap, name, doorHandle](const platform::Event&) {
-        dopen_fun(tap, name, doorHandle);
-    });
+    tap.addListener(EventType::Press, "dopen_fun",
+                    [this, &tap, name, doorHandle](const platform::Event&) {
+                        dopen_fun(tap, name, doorHandle);
+                    });
 }
 
 void Pickup::dopen_fun(DisplayObject& tap, const std::string& name,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "platform/display/clip.h"
 #include "runtime/package/item_rules.h"

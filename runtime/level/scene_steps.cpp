@@ -11,10 +11,14 @@ namespace {
 bool holds(const SceneTimeline& level, const Condition& condition) {
     const StateStore& var = level.Var();
     switch (condition.kind) {
-        case Condition::Kind::FlagSet: return var.flag(condition.name);
-        case Condition::Kind::FlagClear: return !var.flag(condition.name);
-        case Condition::Kind::CounterAtLeast: return var.number(condition.name) >= condition.count;
-        case Condition::Kind::Window1: return level.window1;
+        case Condition::Kind::FlagSet:
+            return var.flag(condition.name);
+        case Condition::Kind::FlagClear:
+            return !var.flag(condition.name);
+        case Condition::Kind::CounterAtLeast:
+            return var.number(condition.name) >= condition.count;
+        case Condition::Kind::Window1:
+            return level.window1;
     }
     return false;
 }
@@ -29,16 +33,23 @@ bool conditionsHold(const SceneTimeline& level, const std::vector<Condition>& co
 void runEntrySteps(SceneTimeline& level, const std::vector<Step>& steps) {
     for (const Step& step : steps) {
         switch (step.op) {
-            case Step::Op::Set: level.Var().setFlag(step.flag, true); break;
+            case Step::Op::Set:
+                level.Var().setFlag(step.flag, true);
+                break;
             case Step::Op::AddListFun:
-                if (platform::DisplayObject* item = level.instance(step.item)) level.add_list_fun(*item);
+                if (platform::DisplayObject* item = level.instance(step.item))
+                    level.add_list_fun(*item);
                 break;
             case Step::Op::Hide:
                 if (conditionsHold(level, step.when))
-                    if (platform::DisplayObject* clip = level.instance(step.clip)) clip->setVisible(false);
+                    if (platform::DisplayObject* clip = level.instance(step.clip))
+                        clip->setVisible(false);
                 break;
-            case Step::Op::SetWindow1: level.window1 = true; break;
-            default: break;
+            case Step::Op::SetWindow1:
+                level.window1 = true;
+                break;
+            default:
+                break;
         }
     }
 }

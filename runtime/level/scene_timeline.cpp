@@ -8,8 +8,8 @@
 #include "runtime/level/item_press.h"
 #include "runtime/level/level_flow.h"
 #include "runtime/level/options_panel.h"
-#include "runtime/level/room_navigation.h"
 #include "runtime/level/pickup.h"
+#include "runtime/level/room_navigation.h"
 #include "runtime/level/stage_pointer.h"
 #include "runtime/level/walkthrough_panel.h"
 #include "runtime/state/score.h"
@@ -41,7 +41,9 @@ SceneTimeline::SceneTimeline(const LevelContext& context, const LevelSettings& s
 }
 
 // The flow goes first: it takes the level's handlers off the stage.
-SceneTimeline::~SceneTimeline() { flow_.reset(); }
+SceneTimeline::~SceneTimeline() {
+    flow_.reset();
+}
 
 void SceneTimeline::shutDown() {
     flow_->shutDown();
@@ -58,34 +60,54 @@ std::string SceneTimeline::stageKey(std::string_view handler) const {
     return std::string(handler) + "@" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
 }
 
-void SceneTimeline::add_list_fun(platform::DisplayObject& item) { pickup_->add_list_fun(item); }
+void SceneTimeline::add_list_fun(platform::DisplayObject& item) {
+    pickup_->add_list_fun(item);
+}
 
 void SceneTimeline::doors_open_fun(platform::DisplayObject& tap, platform::Clip& door,
                                    const std::string& name, const std::string& restLabel) {
     pickup_->doors_open_fun(tap, door, name, restLabel);
 }
 
-void SceneTimeline::inv_fun(platform::DisplayObject& item) { bar_->inv_fun(item); }
+void SceneTimeline::inv_fun(platform::DisplayObject& item) {
+    bar_->inv_fun(item);
+}
 
-void SceneTimeline::remove_inv_item(std::string_view name) { bar_->remove_inv_item(name); }
+void SceneTimeline::remove_inv_item(std::string_view name) {
+    bar_->remove_inv_item(name);
+}
 
-void SceneTimeline::gover_fun() { flow_->gover_fun(); }
+void SceneTimeline::gover_fun() {
+    flow_->gover_fun();
+}
 
-void SceneTimeline::scheduleLevelEnd() { flow_->scheduleLevelEnd(levelEndDelay_); }
+void SceneTimeline::scheduleLevelEnd() {
+    flow_->scheduleLevelEnd(levelEndDelay_);
+}
 
 void SceneTimeline::setBackButtonVisible(bool visible) {
     if (platform::DisplayObject* back = instance("back_btn")) back->setVisible(visible);
 }
 
-void SceneTimeline::bgs_alp_fun(int room) { navigation_->bgs_alp_fun(room); }
+void SceneTimeline::bgs_alp_fun(int room) {
+    navigation_->bgs_alp_fun(room);
+}
 
-void SceneTimeline::bgs_vis_fun() { navigation_->bgs_vis_fun(); }
+void SceneTimeline::bgs_vis_fun() {
+    navigation_->bgs_vis_fun();
+}
 
-void SceneTimeline::unlockRoomTab(int tab) { navigation_->unlockTab(tab); }
+void SceneTimeline::unlockRoomTab(int tab) {
+    navigation_->unlockTab(tab);
+}
 
-void SceneTimeline::reles_fun(const platform::Event*) { drops_->reles_fun(); }
+void SceneTimeline::reles_fun(const platform::Event*) {
+    drops_->reles_fun();
+}
 
-void SceneTimeline::leave_fun() { drops_->leave_fun(); }
+void SceneTimeline::leave_fun() {
+    drops_->leave_fun();
+}
 
 void SceneTimeline::eve_fun() {
     if (gameEnd) return;
@@ -120,8 +142,11 @@ void SceneTimeline::fadeBlackTo(double alpha, platform::Millis duration,
         (this->*next)();
         return;
     }
-    tweens_.to(black->self(), {duration, platform::Easing::QuadOut, {{TweenProperty::Alpha, alpha}},
-                               {}, [this, next] { (this->*next)(); }});
+    tweens_.to(
+        black->self(),
+        {duration, platform::Easing::QuadOut, {{TweenProperty::Alpha, alpha}}, {}, [this, next] {
+             (this->*next)();
+         }});
 }
 
 void SceneTimeline::black_fun() {
@@ -166,7 +191,8 @@ void SceneTimeline::pause_fun() {
     if (!var_.flag("Pause")) {
         var_.setFlag("Pause", true);
         if (platform::DisplayObject* panel = instance("walkBg"))
-            tweens_.to(panel->self(), {500, platform::Easing::QuadOut, {{TweenProperty::Y, -500}}, {}, {}});
+            tweens_.to(panel->self(),
+                       {500, platform::Easing::QuadOut, {{TweenProperty::Y, -500}}, {}, {}});
         if (overlay) overlay->setVisible(true);
         showMuteIcon(2);
         stopAllSounds();
@@ -193,7 +219,9 @@ void SceneTimeline::playSound(std::string_view name) {
     context_.sound.play(name);
 }
 
-void SceneTimeline::stopAllSounds() { context_.sound.stopAll(); }
+void SceneTimeline::stopAllSounds() {
+    context_.sound.stopAll();
+}
 
 void SceneTimeline::goto_walk_fun() {
     platform::DisplayObject* panel = instance("walkBg");

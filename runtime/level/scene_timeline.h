@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "platform/display/clip.h"
+#include "runtime/kinds/level_operations.h"
 #include "runtime/level/inventory_bar.h"
 #include "runtime/level/item_rule_tables.h"
-#include "runtime/kinds/level_operations.h"
 #include "runtime/level/level_context.h"
 #include "runtime/package/item_rules.h"
 #include "runtime/package/variant.h"

@@ -4,7 +4,9 @@
 
 namespace runtime {
 
-bool StagePointer::zoned() const { return level_.tabBarVariant(); }
+bool StagePointer::zoned() const {
+    return level_.tabBarVariant();
+}
 
 void StagePointer::setZone(int zone) {
     zone_ = zone;

@@ -17,7 +17,7 @@ std::string paramsPath(const std::string& elementPath, const std::string& relati
 }
 
 class KindChecker {
-  public:
+public:
     KindChecker(PackageIndex& index, const KindCatalog& kinds) : index_(index), kinds_(kinds) {}
 
     void checkTree(const Element& element, const std::string& path) {
@@ -29,7 +29,7 @@ class KindChecker {
 
     std::vector<KindReference> takeUsedUp() { return std::move(usedUp_); }
 
-  private:
+private:
     void checkOne(const Element& element, const std::string& path) {
         const KindValidator* validator = kinds_.find(element.kind);
         if (!validator) failAt(joinPath(path, "kind"), "unknown kind " + inQuotes(element.kind));

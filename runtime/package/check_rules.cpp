@@ -168,7 +168,7 @@ std::vector<std::pair<std::string, int>> membersOf(const DropItems& items) {
 }
 
 class DropRuleChecker {
-  public:
+public:
     explicit DropRuleChecker(const PackageIndex& index) : index_(index) {}
 
     void check(const DropRule& rule, const std::string& path) {
@@ -186,7 +186,7 @@ class DropRuleChecker {
         claimItems(rule, path);
     }
 
-  private:
+private:
     void checkSingle(const DropRule& rule, const Element& target, const std::string& path) {
         index_.requireItem(rule.items.item, joinPath(path, "item"));
         const bool composed = rule.flag == rule.items.item + "Hitted";

@@ -15,7 +15,7 @@ using Event = nlohmann::json::parse_event_t;
 
 // Follows the parser through the document to know the path of every key it reads.
 class DuplicateKeys {
-  public:
+public:
     bool operator()(int /*depth*/, Event event, nlohmann::json& parsed) {
         switch (event) {
             case Event::object_start:
@@ -39,7 +39,7 @@ class DuplicateKeys {
 
     const std::optional<std::string>& duplicate() const { return duplicate_; }
 
-  private:
+private:
     struct Level {
         bool object;
         std::set<std::string> keys;

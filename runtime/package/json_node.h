@@ -12,12 +12,12 @@ namespace runtime {
 // The first fault found while reading a package: the field path and the problem. It
 // travels as an exception inside the loader only; the loader turns it into a value.
 class PackageProblem : public std::runtime_error {
-  public:
+public:
     PackageProblem(std::string path, std::string problem);
     const std::string& path() const { return path_; }
     const std::string& problem() const { return problem_; }
 
-  private:
+private:
     std::string path_;
     std::string problem_;
 };
@@ -31,7 +31,7 @@ std::string inQuotes(std::string_view text);
 // A JSON value together with its path in the document, with typed access that reports
 // a missing field or a wrong type at that path.
 class JsonNode {
-  public:
+public:
     JsonNode(const nlohmann::json& value, std::string path);
 
     const nlohmann::json& json() const { return *value_; }
@@ -59,7 +59,7 @@ class JsonNode {
 
     [[noreturn]] void fail(std::string problem) const;
 
-  private:
+private:
     void expect(bool ok, std::string_view wanted) const;
 
     const nlohmann::json* value_;

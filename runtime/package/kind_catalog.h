@@ -34,7 +34,7 @@ struct KindReferences {
 // Checks the parameters of one kind. The element is the whole instance: the common part
 // (name, children with their looks) and its "params" JSON.
 class KindValidator {
-  public:
+public:
     virtual ~KindValidator() = default;
     virtual std::vector<KindProblem> check(const Element& instance) const = 0;
     // Asked only for an instance that passed `check`.
@@ -43,7 +43,7 @@ class KindValidator {
 
 // Kind name -> its validator; null for a kind the game does not know.
 class KindCatalog {
-  public:
+public:
     virtual ~KindCatalog() = default;
     virtual const KindValidator* find(std::string_view kind) const = 0;
 };

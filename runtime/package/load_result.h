@@ -20,7 +20,7 @@ struct PackageError {
 
 // Either a checked package or the first fault found in it.
 class LoadResult {
-  public:
+public:
     LoadResult(LevelPackage package) : outcome_(std::move(package)) {}
     LoadResult(PackageError error) : outcome_(std::move(error)) {}
 
@@ -29,7 +29,7 @@ class LoadResult {
     LevelPackage& package() { return std::get<LevelPackage>(outcome_); }
     const PackageError& error() const { return std::get<PackageError>(outcome_); }
 
-  private:
+private:
     std::variant<LevelPackage, PackageError> outcome_;
 };
 

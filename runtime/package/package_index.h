@@ -13,7 +13,7 @@ namespace runtime {
 // in each scene, and the items the level knows. Each require* call fails at `path` with a
 // message naming what is missing.
 class PackageIndex {
-  public:
+public:
     explicit PackageIndex(const LevelPackage& package);
 
     const LevelPackage& package() const { return package_; }
@@ -37,7 +37,7 @@ class PackageIndex {
     void addItem(const std::string& item) { items_.insert(item); }
     void requireItem(const std::string& item, const std::string& path) const;
 
-  private:
+private:
     void requireField(const std::string& name, VarType type, const std::string& path) const;
 
     const LevelPackage& package_;

@@ -93,8 +93,10 @@ std::optional<std::string> StateStore::describe(std::string_view name) const {
     const Field* field = find(name);
     if (!field) return std::nullopt;
     switch (field->type) {
-        case FieldType::Boolean: return std::get<bool>(field->value) ? "true" : "false";
-        case FieldType::Number: return formatNumber(std::get<double>(field->value));
+        case FieldType::Boolean:
+            return std::get<bool>(field->value) ? "true" : "false";
+        case FieldType::Number:
+            return formatNumber(std::get<double>(field->value));
         case FieldType::String: {
             const auto& text = std::get<std::optional<std::string>>(field->value);
             return text ? *text : "null";

@@ -40,7 +40,7 @@ json butterflyBoard(json params = butterflyParams()) {
 }
 
 class CollectionBoardTest : public KindTest {
-  protected:
+protected:
     CollectionBoardTest() {
         addPieceSlotFixture(kinds);
         for (const char* stem : {"bfly", "bulb", "wheel", "pipet", "doll"})

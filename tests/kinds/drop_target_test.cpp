@@ -21,7 +21,7 @@ json targetOf(json params, json children = json::array({picture("oyster9", 0, 60
 }
 
 class DropTargetTest : public KindTest {
-  protected:
+protected:
     DropTargetTest() {
         level.declareFlags({"axeHitted", "oyster9Taken", "key2Hitted", "keyTaken"});
     }

@@ -14,7 +14,7 @@ namespace kinds::testing {
 // clip showed at the time. The state store is a real one; doors and the bar act as the
 // runtime's do, as far as a kind can tell.
 class FakeLevel final : public runtime::LevelOperations {
-  public:
+public:
     FakeLevel();
 
     runtime::StateStore& Var() override { return var; }
@@ -58,7 +58,7 @@ class FakeLevel final : public runtime::LevelOperations {
     std::weak_ptr<platform::Clip> watched;
     std::vector<std::string> calls;
 
-  private:
+private:
     void record(std::string_view operation, std::string_view argument = {});
 
     std::weak_ptr<platform::DisplayObject> doorTap_;

@@ -9,7 +9,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 class ItemHolderTest : public KindTest {
-  protected:
+protected:
     ItemHolderTest() { level.declareFlags({"oyster2Taken", "buggTaken", "wheel1Taken"}); }
 };
 

@@ -26,7 +26,7 @@ json instanceOf(const std::string& kind, const std::string& name, json children,
 
 // Puts kinds on a stage in front of a recording level, one visit at a time.
 class KindTest : public ::testing::Test {
-  protected:
+protected:
     KindTest();
 
     // Reads an element as the package loader does.

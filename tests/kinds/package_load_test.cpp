@@ -23,7 +23,7 @@ std::string fixtureText() {
 }
 
 class PackageWithEveryKind : public ::testing::Test {
-  protected:
+protected:
     PackageWithEveryKind() { registerKinds(kinds); }
 
     runtime::KindRegistry kinds;

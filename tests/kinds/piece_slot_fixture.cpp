@@ -7,7 +7,7 @@ namespace kinds::testing {
 namespace {
 
 class AnySlot final : public runtime::KindValidator {
-  public:
+public:
     std::vector<runtime::KindProblem> check(const runtime::Element&) const override { return {}; }
     runtime::KindReferences references(const runtime::Element&) const override { return {}; }
 };

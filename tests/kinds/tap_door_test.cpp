@@ -22,7 +22,7 @@ json doorOf(json params, json children = json::array({picture("oyster3", 0, 60)}
 }
 
 class TapDoorTest : public KindTest {
-  protected:
+protected:
     TapDoorTest() { level.declareFlags({"door1_open", "door3_open", "oyster3Taken", "seen_241"}); }
 };
 

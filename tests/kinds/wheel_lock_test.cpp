@@ -40,7 +40,7 @@ json withReward(const char* item) {
 }
 
 class WheelLockTest : public KindTest {
-  protected:
+protected:
     WheelLockTest() {
         level.declareFlags({"code_4179", "code_4179Hitted", "oyster6Taken", "code_a", "code_b",
                             "p2Reached", "code_4625"});

@@ -15,7 +15,7 @@ constexpr platform::Millis kToShowFrame = platform::frameTime(39);
 constexpr platform::Millis kToPauseFrame = platform::frameTime(46);
 
 class AdScheduleTest : public ShellFixture {
-  protected:
+protected:
     std::string preload() const {
         return "preloadInterstitial(" + std::string(document().ita()) + ")";
     }

@@ -14,7 +14,7 @@ using Slots = std::array<int, levels::kCount>;  // slot of b1 .. b10
 constexpr Slots kOwnSlots = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 class CarouselFixture : public ShellFixture {
-  protected:
+protected:
     void SetUp() override {
         launch(platform::AdSupport::Unsupported);
         enterLevelSelect();

@@ -35,7 +35,7 @@ struct LevelProbe {
 // playing timeline that covers the stage. Its callbacks touch the level itself, so any that
 // ran after unloading would be a use after free.
 class FakeLevel final : public LevelHandle {
-  public:
+public:
     static constexpr platform::Millis kRepeat = 100;
     static constexpr platform::Millis kDelay = 700;
     static constexpr platform::Millis kTweenTime = 1000;
@@ -48,7 +48,7 @@ class FakeLevel final : public LevelHandle {
     int counter() const { return counter_; }
     platform::Clip& timeline() const { return *timeline_; }
 
-  private:
+private:
     void start();
 
     LevelProbe& probe_;
@@ -58,7 +58,7 @@ class FakeLevel final : public LevelHandle {
 };
 
 class FakeLevelFactory final : public LevelFactory {
-  public:
+public:
     LevelLoad load(const LevelRequest& request, const LevelServices& services) override;
 
     LevelProbe probe;

@@ -13,7 +13,7 @@ namespace shell {
 namespace {
 
 class LevelHandleTest : public ::testing::Test {
-  protected:
+protected:
     LevelHandleTest() {
         root->look().shape = platform::Shape::Rectangle;
         root->look().box = {0, 0, 800, 480};

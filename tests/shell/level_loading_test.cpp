@@ -10,7 +10,7 @@ namespace shell::testing {
 namespace {
 
 class LevelLoadingTest : public ShellFixture {
-  protected:
+protected:
     void SetUp() override { launch(platform::AdSupport::Unsupported); }
 
     // Brings level button k into the shown slots and clicks it.
@@ -215,7 +215,7 @@ TEST_F(LevelLoadingTest, TheStoreLinkOpensTheStorePageAndTheLogoNothing) {
 }
 
 class MissingPackageTest : public ShellFixture {
-  protected:
+protected:
     void SetUp() override { launchWith(missing, platform::AdSupport::Unsupported); }
     runtime::KindRegistry kinds;
     PackageLevelFactory missing{kinds, "https://example.org/store"};

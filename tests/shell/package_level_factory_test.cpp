@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/display/clip.h"
 #include "platform/device/device.h"
+#include "platform/display/clip.h"
 #include "platform/host/engine.h"
 #include "platform/log/logger.h"
 #include "platform/sound/sound.h"
@@ -18,7 +18,7 @@ namespace {
 
 // A kind that takes any parameters and shows as a plain clip.
 class AnyParams final : public runtime::KindValidator {
-  public:
+public:
     std::vector<runtime::KindProblem> check(const runtime::Element&) const override { return {}; }
     runtime::KindReferences references(const runtime::Element&) const override { return {}; }
 };
@@ -32,7 +32,7 @@ runtime::KindRegistry plainKinds() {
 }
 
 class PackageLevelFactoryTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         folder = std::filesystem::temp_directory_path() /

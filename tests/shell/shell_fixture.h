@@ -36,7 +36,7 @@ inline void PrintTo(const AdCall& call, std::ostream* out) {
 
 // The whole shell on a headless host with the local ad stand-in and fake levels.
 class ShellFixture : public ::testing::Test {
-  protected:
+protected:
     void launch(platform::AdSupport support = platform::AdSupport::Supported) {
         launchWith(levels, support);
     }

@@ -1,8 +1,9 @@
+#include "tools/play/player.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/display/clip.h"
 #include "platform/display/text_field.h"
-#include "tools/play/player.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ struct PlayerFixture : ::testing::Test {
     play::Player player{host,
                         [this](const play::Command& c)
                             -> std::variant<std::unique_ptr<play::Subject>, std::string> {
-                            if (c.verb == "load" && c.args[0] == "Missing") return "no such package";
+                            if (c.verb == "load" && c.args[0] == "Missing")
+                                return "no such package";
                             auto made = std::make_unique<FakeSubject>();
                             subject = made.get();
                             return made;
@@ -88,19 +90,20 @@ TEST_F(PlayerFixture, ExpectationsReportOneLineEach) {
     auto text = std::make_shared<TextField>("score_txt");
     text->setText("5000");
     host.stage().addChild(text);
-    const auto failures = run(
-        "load Game1\n"
-        "expect label p1\n"
-        "expect label p2\n"
-        "expect flag knifeTaken true\n"
-        "expect flag nosuch true\n"
-        "expect bar -\n"
-        "expect text score_txt 5000\n"
-        "expect text score_txt 10\n"
-        "advance soon\n");
+    const auto failures =
+        run("load Game1\n"
+            "expect label p1\n"
+            "expect label p2\n"
+            "expect flag knifeTaken true\n"
+            "expect flag nosuch true\n"
+            "expect bar -\n"
+            "expect text score_txt 5000\n"
+            "expect text score_txt 10\n"
+            "advance soon\n");
     ASSERT_EQ(failures.size(), 4u);
     EXPECT_EQ(failures[0], "line 3: expect label p2: got 'p1'");
-    EXPECT_EQ(failures[1], "line 5: expect flag nosuch true: the state store has no field 'nosuch'");
+    EXPECT_EQ(failures[1],
+              "line 5: expect flag nosuch true: the state store has no field 'nosuch'");
     EXPECT_EQ(failures[2], "line 8: expect text score_txt 10: got '5000'");
     EXPECT_EQ(failures[3], "line 9: advance soon: not a number of milliseconds");
 }
@@ -120,7 +123,8 @@ TEST_F(PlayerFixture, DragMovesTheHeldItemUntilItOverlapsTheTarget) {
     host.stage().addChild(target);
     host.stage().addChild(item);
     Point releasedAt{};
-    item->addListener(EventType::Press, "drag", [&](const Event&) { host.stage().startDrag(*item); });
+    item->addListener(EventType::Press, "drag",
+                      [&](const Event&) { host.stage().startDrag(*item); });
     host.stage().addListener(EventType::Release, "drop", [&](const Event& e) {
         releasedAt = e.stagePoint;
         host.stage().stopDrag();

@@ -23,8 +23,8 @@ struct StartersFixture : ::testing::Test {
         kinds.add("Plain", std::make_unique<AnyParams>(), [](const runtime::KindBuild& build) {
             return std::make_shared<platform::Clip>(build.element.name);
         });
-        starters = std::make_unique<play::Starters>(host, kinds,
-                                                    std::string(GAME_SOURCE_DIR) + "/tests/shell/fixtures");
+        starters = std::make_unique<play::Starters>(
+            host, kinds, std::string(GAME_SOURCE_DIR) + "/tests/shell/fixtures");
         player = std::make_unique<play::Player>(host, starters->asStarter(), nullptr);
     }
 
@@ -34,19 +34,19 @@ struct StartersFixture : ::testing::Test {
 };
 
 TEST_F(StartersFixture, LoadPlaysAPackageByNameFromTheAssetFolder) {
-    const auto failures = run(
-        "load Game1\n"
-        "expect label start\n"
-        "advance 1\n"
-        "press playbtn\n"
-        "advance 1\n"
-        "expect label p1\n"
-        "press pMc1\n"
-        "expect label p3\n"
-        "expect flag code_52 true\n"
-        "click back_btn\n"
-        "expect label p1\n"
-        "expect bar -\n");
+    const auto failures =
+        run("load Game1\n"
+            "expect label start\n"
+            "advance 1\n"
+            "press playbtn\n"
+            "advance 1\n"
+            "expect label p1\n"
+            "press pMc1\n"
+            "expect label p3\n"
+            "expect flag code_52 true\n"
+            "click back_btn\n"
+            "expect label p1\n"
+            "expect bar -\n");
     EXPECT_TRUE(failures.empty()) << failures.front();
 }
 
@@ -57,19 +57,19 @@ TEST_F(StartersFixture, AMissingPackageIsOneFailureLine) {
 }
 
 TEST_F(StartersFixture, ShellOpensALevelFromTheLevelSelect) {
-    const auto failures = run(
-        "shell\n"
-        "advance 100\n"
-        "press nextbtn\n"
-        "advance 100\n"
-        "expect label start\n"
-        "press b1\n"
-        "advance 200\n"
-        "expect label start\n"
-        "advance 1\n"
-        "press playbtn\n"
-        "advance 1\n"
-        "expect label p1\n");
+    const auto failures =
+        run("shell\n"
+            "advance 100\n"
+            "press nextbtn\n"
+            "advance 100\n"
+            "expect label start\n"
+            "press b1\n"
+            "advance 200\n"
+            "expect label start\n"
+            "advance 1\n"
+            "press playbtn\n"
+            "advance 1\n"
+            "expect label p1\n");
     EXPECT_TRUE(failures.empty()) << failures.front();
 }
 

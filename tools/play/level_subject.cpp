@@ -18,7 +18,9 @@ runtime::SceneTimeline* findLevelBelow(const platform::DisplayObject& node) {
 
 }  // namespace
 
-runtime::SceneTimeline* findLevelOnStage(platform::Stage& stage) { return findLevelBelow(stage); }
+runtime::SceneTimeline* findLevelOnStage(platform::Stage& stage) {
+    return findLevelBelow(stage);
+}
 
 std::string LevelSubject::currentLabel() const {
     if (const runtime::SceneTimeline* level = locate_()) return level->currentLabel();

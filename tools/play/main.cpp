@@ -48,9 +48,10 @@ int main(int argc, char** argv) {
     platform::HeadlessHost host(logger);
     const runtime::KindRegistry kinds = app::gameKinds();
     play::Starters starters(host, kinds, assets);
-    play::Player player(host, starters.asStarter(), [&host](const std::string& path, std::string& error) {
-        return platform::saveScreenshot(host.stage(), path, error);
-    });
+    play::Player player(host, starters.asStarter(),
+                        [&host](const std::string& path, std::string& error) {
+                            return platform::saveScreenshot(host.stage(), path, error);
+                        });
     const std::vector<std::string> failures = player.run(std::get<play::Script>(parsed));
     for (const std::string& failure : failures) std::cout << scriptPath << ": " << failure << "\n";
     return failures.empty() ? 0 : 1;

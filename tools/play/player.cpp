@@ -1,6 +1,7 @@
 #include "tools/play/player.h"
 
 #include <charconv>
+
 #include "platform/display/text_field.h"
 
 namespace play {
@@ -186,7 +187,8 @@ void Player::expect(const Command& command) {
     }
     if (!subject_) return fail(command, "nothing loaded");
     if (what == "label") {
-        if (subject_->currentLabel() != name) fail(command, "got '" + subject_->currentLabel() + "'");
+        if (subject_->currentLabel() != name)
+            fail(command, "got '" + subject_->currentLabel() + "'");
     } else if (what == "flag") {
         const auto value = subject_->stateValue(name);
         if (!value) return fail(command, "the state store has no field '" + name + "'");

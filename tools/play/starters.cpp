@@ -12,7 +12,9 @@ Starters::Starters(platform::HeadlessHost& host, const runtime::KindRegistry& ki
                    std::filesystem::path assetFolder)
     : host_(host), kinds_(kinds), assetFolder_(std::move(assetFolder)) {}
 
-Starters::~Starters() { stopAll(); }
+Starters::~Starters() {
+    stopAll();
+}
 
 void Starters::stopAll() {
     shell_.reset();
@@ -32,13 +34,15 @@ std::variant<std::unique_ptr<Subject>, std::string> Starters::start(const Comman
 }
 
 std::variant<std::unique_ptr<Subject>, std::string> Starters::loadLevel(const std::string& name) {
-    const std::filesystem::path path = assetFolder_ / (name + std::string(shell::settings::kPackageExtension));
+    const std::filesystem::path path =
+        assetFolder_ / (name + std::string(shell::settings::kPackageExtension));
     runtime::LoadResult loaded = runtime::loadPackageFile(path, kinds_);
     if (!loaded.ok()) return loaded.error().message();
     auto package = std::make_shared<const runtime::LevelPackage>(std::move(loaded.package()));
     platform::Engine& engine = host_.engine();
-    const runtime::LevelContext context{engine.scheduler(), engine.tweener(), host_.sound(),
-                                        host_.device(), engine.logger(), std::string(shell::settings::kStoreUrl)};
+    const runtime::LevelContext context{
+        engine.scheduler(), engine.tweener(), host_.sound(),
+        host_.device(),     engine.logger(),  std::string(shell::settings::kStoreUrl)};
     level_ = runtime::buildLevel(std::move(package), kinds_, context);
     host_.stage().addChild(level_);
     level_->enterFirstFrame();
@@ -49,9 +53,10 @@ std::variant<std::unique_ptr<Subject>, std::string> Starters::loadLevel(const st
 std::variant<std::unique_ptr<Subject>, std::string> Starters::startShell() {
     platform::Engine& engine = host_.engine();
     ads_ = std::make_unique<platform::LocalAds>(engine.scheduler());
-    factory_ = std::make_unique<shell::PackageLevelFactory>(kinds_, std::string(shell::settings::kStoreUrl));
-    shell_ = std::make_unique<shell::Shell>(
-        shell::ShellServices{engine, host_.device(), host_.sound(), *ads_, *factory_, assetFolder_});
+    factory_ = std::make_unique<shell::PackageLevelFactory>(
+        kinds_, std::string(shell::settings::kStoreUrl));
+    shell_ = std::make_unique<shell::Shell>(shell::ShellServices{
+        engine, host_.device(), host_.sound(), *ads_, *factory_, assetFolder_});
     platform::Stage* stage = &engine.stage();
     shell::Shell* app = shell_.get();
     return std::make_unique<LevelSubject>([stage] { return findLevelOnStage(*stage); },

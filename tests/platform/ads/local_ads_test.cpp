@@ -29,7 +29,7 @@ std::string describe(const AdNotice& notice) {
 }
 
 class LocalAdsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { listenToAll(ads); }
 
     void listenToAll(LocalAds& target) {

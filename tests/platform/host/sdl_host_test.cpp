@@ -44,7 +44,7 @@ SDL_Event windowEvent(Uint8 kind) {
 }
 
 class SdlHostTest : public ::testing::Test {
-  protected:
+protected:
     SdlHostTest() {
         SdlHostOptions options;
         options.assetDir = kAssets;

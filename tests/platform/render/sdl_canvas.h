@@ -13,7 +13,7 @@ namespace platform::testing {
 
 // An off-screen picture drawn by SDL's software renderer, readable pixel by pixel.
 class Canvas {
-  public:
+public:
     Canvas(int width, int height)
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
           target_(SDL_CreateSoftwareRenderer(surface_.get())) {}
@@ -36,7 +36,7 @@ class Canvas {
         return c;
     }
 
-  private:
+private:
     SdlPtr<SDL_Surface> surface_;
     SdlPtr<SDL_Renderer> target_;
 };

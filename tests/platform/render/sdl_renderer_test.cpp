@@ -44,7 +44,7 @@ bool dark(Color c) {
 // Every case runs twice: with fills through SDL's renderer, and written straight into the
 // surface (as screenshots do); both must give the same picture.
 class RendererTest : public ::testing::TestWithParam<bool> {
-  protected:
+protected:
     void draw(const AdView& ads = {}) { renderer.draw(stage, ads); }
 
     RecordingLogger log;

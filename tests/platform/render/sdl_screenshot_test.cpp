@@ -25,7 +25,7 @@ std::shared_ptr<DisplayObject> block(Shape shape, Rect box, std::uint32_t rgb) {
 }
 
 class ScreenshotTest : public ::testing::Test {
-  protected:
+protected:
     ScreenshotTest() {
         stage.addChild(block(Shape::Rectangle, {0, 0, 800, 480}, 0x203040));
         stage.addChild(block(Shape::Rectangle, {40, 40, 200, 120}, 0xE04020));

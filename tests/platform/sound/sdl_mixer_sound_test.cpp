@@ -13,7 +13,7 @@ namespace {
 const std::string kSoundDir = std::string(GAME_SOURCE_DIR) + "/assets/sounds";
 
 class MixerSoundTest : public ::testing::Test {
-  protected:
+protected:
     ~MixerSoundTest() override { SDL_Quit(); }
     RecordingLogger log;
 };

@@ -1,5 +1,4 @@
 #include "runtime/level/inventory_bar.h"
-
 #include "tests/runtime/level/level_fixture.h"
 
 namespace {

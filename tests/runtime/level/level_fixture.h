@@ -14,8 +14,9 @@ struct LevelFixture : ::testing::Test {
     using DisplayPtr = platform::DisplayPtr;
     platform::RecordingLogger logger;
     platform::HeadlessHost host{logger};
-    runtime::LevelContext context{host.engine().scheduler(), host.engine().tweener(), host.sound(),
-                                  host.device(), logger, "https://example.org/store"};
+    runtime::LevelContext context{
+        host.engine().scheduler(),  host.engine().tweener(), host.sound(), host.device(), logger,
+        "https://example.org/store"};
     std::shared_ptr<SceneTimeline> level;
     std::shared_ptr<platform::Clip> mute;
     std::shared_ptr<platform::TextField> clock;

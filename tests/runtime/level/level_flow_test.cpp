@@ -48,7 +48,9 @@ struct FlowFixture : runtime::testing::LevelFixture {
         level->gotoAndStop(1);
     }
 
-    void tapNamed(const std::string& name) { host.tap(level->instance(name)->stageBounds().centre()); }
+    void tapNamed(const std::string& name) {
+        host.tap(level->instance(name)->stageBounds().centre());
+    }
 
     void playToFirstRoom() {
         host.advance(1);

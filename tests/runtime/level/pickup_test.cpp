@@ -39,8 +39,9 @@ struct PickupFixture : runtime::testing::LevelFixture {
 };
 
 TEST_F(PickupFixture, HandCursorOnOfferedItemsDependsOnTheVariant) {
-    for (auto [variant, cursor] : {std::pair{Variant::Arrow, false}, std::pair{Variant::TabBar, true},
-                                   std::pair{Variant::ArrowList, true}}) {
+    for (auto [variant, cursor] :
+         {std::pair{Variant::Arrow, false}, std::pair{Variant::TabBar, true},
+          std::pair{Variant::ArrowList, true}}) {
         start(variant);
         auto knife = item("knife");
         pickup->add_list_fun(*knife);

@@ -53,15 +53,16 @@ TEST_F(PointerFixture, TabBarZoneStateFollowsItsTransitionTable) {
         int zoneAfter;
     };
     const Step steps[] = {
-        {"press", 100, false, 2},   {"frame", 100, false, 2}, {"press", 100, false, 2},
-        {"release", 100, false, 1}, {"frame", 400, false, 3}, {"drag", 400, true, 4},
+        {"press", 100, false, 2},   {"frame", 100, false, 2},   {"press", 100, false, 2},
+        {"release", 100, false, 1}, {"frame", 400, false, 3},   {"drag", 400, true, 4},
         {"frame", 200, true, 4},    {"release", 200, false, 3}, {"frame", 200, false, 1},
-        {"press", 100, false, 2},   {"frame", 420, false, 3}, {"release", 420, false, 3},
+        {"press", 100, false, 2},   {"frame", 420, false, 3},   {"release", 420, false, 3},
     };
     int step = 0;
     for (const Step& s : steps) {
         const std::string event = s.event;
-        if (event == "press") pointer->stag_press_fun({EventType::Press, nullptr, nullptr, {10, s.y}});
+        if (event == "press")
+            pointer->stag_press_fun({EventType::Press, nullptr, nullptr, {10, s.y}});
         if (event == "frame") pointer->updateZone({10, s.y}, s.pressInProgress);
         if (event == "drag") pointer->dragStarted();
         if (event == "release") pointer->released();

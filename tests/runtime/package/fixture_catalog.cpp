@@ -40,7 +40,7 @@ void addRef(std::vector<KindReference>& refs, const Element& instance, const cha
 }
 
 class ItemHolder : public KindValidator {
-  public:
+public:
     Problems check(const Element& instance) const override {
         Problems problems;
         requireChild(instance, requiredString(instance, "item", problems), "item", problems);
@@ -54,7 +54,7 @@ class ItemHolder : public KindValidator {
 };
 
 class DropTarget : public KindValidator {
-  public:
+public:
     Problems check(const Element& instance) const override {
         Problems problems;
         requiredString(instance, "done", problems);
@@ -71,7 +71,7 @@ class DropTarget : public KindValidator {
 
 // Wheels are the children b1..bN; their frames are their faces.
 class WheelLock : public KindValidator {
-  public:
+public:
     Problems check(const Element& instance) const override {
         Problems problems;
         requiredString(instance, "solved", problems);
@@ -90,7 +90,7 @@ class WheelLock : public KindValidator {
         return refs;
     }
 
-  private:
+private:
     static void checkAnswer(const Element& instance, Problems& problems) {
         const nlohmann::json& answer = instance.params.value("answer", nlohmann::json());
         if (!answer.is_array() || answer.empty()) {
@@ -113,7 +113,7 @@ class WheelLock : public KindValidator {
 };
 
 class CollectionBoard : public KindValidator {
-  public:
+public:
     Problems check(const Element& instance) const override {
         Problems problems;
         requiredString(instance, "stem", problems);

@@ -11,11 +11,11 @@ namespace runtime::testing {
 // Stand-ins for the real kinds with a few parameters each, enough to exercise the
 // loader's use of a catalog: ItemHolder, DropTarget, WheelLock, CollectionBoard.
 class FixtureCatalog : public KindCatalog {
-  public:
+public:
     FixtureCatalog();
     const KindValidator* find(std::string_view kind) const override;
 
-  private:
+private:
     std::map<std::string, std::unique_ptr<KindValidator>, std::less<>> kinds_;
 };
 

@@ -1,7 +1,8 @@
+#include "runtime/state/state_store.h"
+
 #include <gtest/gtest.h>
 
 #include "runtime/state/score.h"
-#include "runtime/state/state_store.h"
 
 namespace {
 
@@ -49,8 +50,10 @@ TEST(Score, SixHundredThousandOverSecondsRoundedTowardZero) {
     const struct {
         double seconds;
         long long score;
-    } cases[] = {{0, 0}, {1, 600000}, {7, 85714}, {120, 5000}, {600000, 1}, {600001, 0}, {700000, 0}};
-    for (const auto& c : cases) EXPECT_EQ(runtime::scoreForSeconds(c.seconds), c.score) << c.seconds;
+    } cases[] = {{0, 0},      {1, 600000}, {7, 85714}, {120, 5000},
+                 {600000, 1}, {600001, 0}, {700000, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(runtime::scoreForSeconds(c.seconds), c.score) << c.seconds;
 }
 
 TEST(Score, ClockTextPadsToTwoDigitsAndDoesNotCapMinutes) {
