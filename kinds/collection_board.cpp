@@ -1,0 +1,181 @@
+#include "kinds/collection_board.h"
+
+#include <algorithm>
+
+#include "kinds/params.h"
+
+namespace kinds {
+
+using Display = CollectionBoardSpec::Display;
+using Completion = CollectionBoardSpec::Completion;
+using runtime::Element;
+using runtime::JsonNode;
+
+namespace {
+
+constexpr int kFewestPieces = 2;
+constexpr int kMostPieces = 12;
+
+Display readDisplay(const JsonNode& node) {
+    const std::string form = node.string();
+    if (form == "hide") return Display::Hide;
+    if (form == "play") return Display::Play;
+    if (form == "slots") return Display::Slots;
+    node.fail("unknown display form " + runtime::inQuotes(form) + " (hide, play, slots)");
+}
+
+Completion readCompletion(const JsonNode& node) {
+    const std::string form = node.string();
+    if (form == "end") return Completion::End;
+    if (form == "set_flag") return Completion::SetFlag;
+    if (form == "display_only") return Completion::DisplayOnly;
+    node.fail("unknown completion " + runtime::inQuotes(form) + " (end, set_flag, display_only)");
+}
+
+std::vector<std::string_view> allowedKeys(Completion completion) {
+    std::vector<std::string_view> keys{"stem", "count", "pieces", "display", "counter", "complete"};
+    if (completion == Completion::End) keys.insert(keys.end(), {"end", "input_on", "end_action"});
+    if (completion == Completion::SetFlag) keys.push_back("flag");
+    return keys;
+}
+
+void checkPieceChildren(const CollectionBoardSpec& spec, const Element& instance,
+                        const JsonNode& params) {
+    const JsonNode at = params.field(params.has("pieces") ? "pieces" : "stem");
+    for (int k = 1; k <= spec.count; ++k) {
+        const std::string name = spec.pieces + std::to_string(k);
+        const Element& piece = requireChild(instance, name, at);
+        if (spec.display != Display::Play) continue;
+        if (piece.isKind() || piece.text || piece.looks.size() < 2)
+            at.fail("piece " + runtime::inQuotes(name) + " needs frames of its own animation");
+    }
+}
+
+}  // namespace
+
+CollectionBoardSpec CollectionBoardSpec::read(const Element& instance) {
+    const JsonNode params = paramsOf(instance);
+    params.expectObject();
+    CollectionBoardSpec spec;
+    spec.completion = readCompletion(params.field("complete"));
+    params.allowOnly(allowedKeys(spec.completion));
+    spec.stem = params.field("stem").string();
+    const JsonNode count = params.field("count");
+    spec.count = integerAtLeast(count, kFewestPieces);
+    if (spec.count > kMostPieces) count.fail("a board takes 2 to 12 pieces");
+    spec.pieces = params.stringOr("pieces", spec.stem);
+    spec.display = readDisplay(params.field("display"));
+    checkPieceChildren(spec, instance, params);
+    if (const auto counter = params.optionalField("counter")) spec.counter = counter->string();
+    if (spec.completion == Completion::SetFlag) spec.flag = params.field("flag").string();
+    if (spec.completion == Completion::End) {
+        spec.reveal = Reveal::read(params, {.twoFrame = true});
+        spec.endAction = EndAction::read(
+            params, instance,
+            {EndAction::Form::Offer, EndAction::Form::SetFlag, EndAction::Form::LevelEnd});
+    }
+    return spec;
+}
+
+runtime::KindReferences CollectionBoardSpec::references() const {
+    runtime::KindReferences refs;
+    // Slot children read their own flags; a board with them tests only its counter.
+    const bool readsHitFlags = display != Display::Slots || !counter;
+    if (readsHitFlags) {
+        for (int k = 1; k <= count; ++k)
+            refs.flags.push_back({stem + std::to_string(k) + "Hitted", "stem"});
+    }
+    if (counter) refs.counters.push_back({*counter, "counter"});
+    if (completion == Completion::SetFlag) refs.flags.push_back({flag, "flag"});
+    if (completion == Completion::End) endAction.addReferences(refs);
+    return refs;
+}
+
+CollectionBoard::CollectionBoard(const runtime::KindBuild& build, CollectionBoardSpec spec)
+    : KindClip(build, spec.completion == Completion::End ? spec.reveal.end : 1),
+      spec_(std::move(spec)),
+      timers_(build.level.scheduler()) {
+    FrameScripts scripts;
+    Spans spans;
+    scripts.add(1, [this] { firstFrame(); });
+    if (spec_.completion == Completion::End) {
+        spec_.reveal.addScripts(scripts, level());
+        finishOn(spec_.reveal.end, spec_.endAction, scripts, spans);
+    }
+    scripts.installOn(*this);
+    placeChildren(build, spans);
+}
+
+void CollectionBoard::checkCompletionLater() {
+    if (spec_.completion != Completion::End) return;
+    timers_.after(kCompletionCheckDelay, [this] {
+        // The board may have left its scene, or been completed by an earlier test.
+        if (!isLive() || currentFrame() != 1) return;
+        if (isComplete()) gotoAndPlay(2);
+    });
+}
+
+void CollectionBoard::firstFrame() {
+    stop();
+    if (spec_.display == Display::Play) givePiecesTheirEnd();
+    if (spec_.counter) {
+        if (isComplete()) {
+            complete();
+            return;
+        }
+        showPieces();
+        return;
+    }
+    if (showPieces() == spec_.count) complete();
+}
+
+int CollectionBoard::showPieces() {
+    int placedCount = 0;
+    for (int k = 1; k <= spec_.count; ++k) {
+        const bool isPlaced = placed(k);
+        if (isPlaced) ++placedCount;
+        platform::Clip* piece = childClip(spec_.pieces + std::to_string(k));
+        if (!piece) continue;
+        if (spec_.display == Display::Hide && !isPlaced) piece->setVisible(false);
+        if (spec_.display == Display::Play && isPlaced) piece->gotoAndStop(std::string_view("end"));
+    }
+    return placedCount;
+}
+
+bool CollectionBoard::isComplete() const {
+    if (spec_.counter) return Var().number(*spec_.counter) >= spec_.count;
+    for (int k = 1; k <= spec_.count; ++k)
+        if (!placed(k)) return false;
+    return true;
+}
+
+void CollectionBoard::complete() {
+    switch (spec_.completion) {
+        case Completion::End:
+            gotoAndStop(std::string_view("end"));
+            break;
+        case Completion::SetFlag:
+            Var().setFlag(spec_.flag, true);
+            break;
+        case Completion::DisplayOnly:
+            break;
+    }
+}
+
+bool CollectionBoard::placed(int piece) const {
+    return Var().flag(spec_.stem + std::to_string(piece) + "Hitted");
+}
+
+void CollectionBoard::givePiecesTheirEnd() {
+    // A piece with an animation of its own rests on frame 1 until the drop rule plays it,
+    // and stops on its last frame, its "end".
+    for (int k = 1; k <= spec_.count; ++k) {
+        platform::Clip* piece = childClip(spec_.pieces + std::to_string(k));
+        if (!piece) continue;
+        const int last = piece->totalFrames();
+        piece->addLabel(last, "end");
+        piece->setFrameScript(last, [piece] { piece->stop(); });
+    }
+}
+
+}  // namespace kinds

@@ -1,0 +1,11 @@
+#include "kinds/hand_cursor_part.h"
+
+namespace kinds {
+
+HandCursorPart::HandCursorPart(const runtime::KindBuild& build, Spec)
+    : KindClip(build, artFrames(build.element)) {
+    setFrameScript(1, [this] { setHandCursor(true); });
+    placeChildren(build);
+}
+
+}  // namespace kinds

@@ -1,0 +1,44 @@
+#include "kinds/register_kinds.h"
+
+#include <memory>
+
+#include "kinds/collection_board.h"
+#include "kinds/drop_target.h"
+#include "kinds/hand_cursor_part.h"
+#include "kinds/item_holder.h"
+#include "kinds/params.h"
+#include "kinds/self_hiding_part.h"
+#include "kinds/tap_door.h"
+#include "kinds/transparent_inert_part.h"
+#include "kinds/wheel_lock.h"
+
+namespace kinds {
+
+namespace {
+
+template <class Kind>
+platform::DisplayPtr buildKind(const runtime::KindBuild& build) {
+    std::optional<typename Kind::Spec> spec = readSpec<typename Kind::Spec>(build.element);
+    if (!spec) return nullptr;
+    return std::make_shared<Kind>(build, std::move(*spec));
+}
+
+template <class Kind>
+void addKind(runtime::KindRegistry& registry, const char* name) {
+    registry.add(name, std::make_unique<SpecValidator<typename Kind::Spec>>(), &buildKind<Kind>);
+}
+
+}  // namespace
+
+void registerKinds(runtime::KindRegistry& registry) {
+    addKind<WheelLock>(registry, "WheelLock");
+    addKind<ItemHolder>(registry, "ItemHolder");
+    addKind<TapDoor>(registry, "TapDoor");
+    addKind<DropTarget>(registry, "DropTarget");
+    addKind<CollectionBoard>(registry, "CollectionBoard");
+    addKind<HandCursorPart>(registry, "HandCursorPart");
+    addKind<SelfHidingPart>(registry, "SelfHidingPart");
+    addKind<TransparentInertPart>(registry, "TransparentInertPart");
+}
+
+}  // namespace kinds

@@ -1,0 +1,172 @@
+#include "kinds/wheel_lock.h"
+
+#include <algorithm>
+
+#include "kinds/params.h"
+
+namespace kinds {
+
+using platform::Clip;
+using platform::EventType;
+using runtime::Condition;
+using runtime::Element;
+using runtime::JsonNode;
+
+namespace {
+
+constexpr std::size_t kMostWheels = 24;
+
+std::string wheelName(std::size_t index) {
+    return "b" + std::to_string(index + 1);
+}
+
+int faceCount(const Element& wheel) {
+    return std::max<int>(1, static_cast<int>(wheel.looks.size()));
+}
+
+std::vector<int> readAnswer(const JsonNode& params, const Element& instance) {
+    const JsonNode answer = params.field("answer");
+    const std::vector<JsonNode> entries = answer.elements();
+    if (entries.empty() || entries.size() > kMostWheels)
+        answer.fail("expected the faces of 1 to 24 wheels");
+    std::vector<int> faces;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Element& wheel = requireChild(instance, wheelName(i), entries[i]);
+        if (wheel.isKind() || wheel.text) entries[i].fail(wheelName(i) + " must be a plain clip");
+        const int face = entries[i].integer();
+        if (face < 1 || face > faceCount(wheel)) {
+            entries[i].fail("wheel " + wheelName(i) + " has faces 1 to " +
+                            std::to_string(faceCount(wheel)));
+        }
+        faces.push_back(face);
+    }
+    return faces;
+}
+
+Condition readCondition(const JsonNode& node) {
+    Condition condition;
+    if (node.has("flag")) {
+        node.allowOnly({"flag"});
+        condition.kind = Condition::Kind::FlagSet;
+        condition.name = node.field("flag").string();
+        return condition;
+    }
+    node.allowOnly({"counter", "at_least"});
+    condition.kind = Condition::Kind::CounterAtLeast;
+    condition.name = node.field("counter").string();
+    condition.count = integerAtLeast(node.field("at_least"), 1);
+    return condition;
+}
+
+WheelLockSpec::Press readPress(const JsonNode& node) {
+    const std::string form = node.string();
+    if (form == "stepping") return WheelLockSpec::Press::Stepping;
+    if (form == "guarded") return WheelLockSpec::Press::Guarded;
+    node.fail("unknown press form " + runtime::inQuotes(form) + " (stepping, guarded)");
+}
+
+}  // namespace
+
+WheelLockSpec WheelLockSpec::read(const Element& instance) {
+    const JsonNode params = paramsOf(instance);
+    params.allowOnly({"answer", "press", "gate", "solved", "uses_up", "end", "input_on",
+                      "win_frame", "show_answer", "end_action"});
+    WheelLockSpec spec;
+    spec.answer = readAnswer(params, instance);
+    spec.press = readPress(params.field("press"));
+    for (const JsonNode& condition : params.field("gate").elements())
+        spec.gate.push_back(readCondition(condition));
+    spec.solved = params.field("solved").string();
+    if (const auto usesUp = params.optionalField("uses_up")) spec.usesUp = usesUp->string();
+    spec.reveal = Reveal::read(params, {.twoFrame = true, .inputStaysOff = true, .winFrame = true});
+    spec.showAnswer = params.booleanOr("show_answer", false);
+    spec.endAction =
+        EndAction::read(params, instance,
+                        {EndAction::Form::Offer, EndAction::Form::SetFlag, EndAction::Form::Nothing,
+                         EndAction::Form::LevelEnd, EndAction::Form::UnlockRoom});
+    return spec;
+}
+
+runtime::KindReferences WheelLockSpec::references() const {
+    runtime::KindReferences refs;
+    for (std::size_t i = 0; i < gate.size(); ++i) {
+        const std::string path = "gate[" + std::to_string(i) + "]";
+        if (gate[i].kind == Condition::Kind::FlagSet)
+            refs.flags.push_back({gate[i].name, path + ".flag"});
+        else
+            refs.counters.push_back({gate[i].name, path + ".counter"});
+    }
+    refs.flags.push_back({solved, "solved"});
+    if (usesUp) refs.usedUp.push_back({*usesUp, "uses_up"});
+    endAction.addReferences(refs);
+    return refs;
+}
+
+WheelLock::WheelLock(const runtime::KindBuild& build, WheelLockSpec spec)
+    : KindClip(build, spec.reveal.end), spec_(std::move(spec)) {
+    FrameScripts scripts;
+    Spans spans;
+    scripts.add(1, [this] { waitFrame(); });
+    spec_.reveal.addScripts(scripts, level());
+    if (spec_.showAnswer) scripts.add(2, [this] { turnWheelsToAnswer(); });
+    finishOn(spec_.reveal.end, spec_.endAction, scripts, spans);
+    scripts.installOn(*this);
+    placeChildren(build, spans);
+}
+
+void WheelLock::waitFrame() {
+    stop();
+    if (Var().flag(spec_.solved)) {
+        gotoAndStop(std::string_view("end"));
+        return;
+    }
+    armWheels();
+}
+
+void WheelLock::armWheels() {
+    const bool guarded = spec_.press == WheelLockSpec::Press::Guarded;
+    const char* key = guarded ? "fun1" : "b_click_func";
+    for (std::size_t i = 0; i < spec_.answer.size(); ++i) {
+        Clip* wheel = this->wheel(i);
+        if (!wheel) continue;
+        if (guarded) wheel->setHandCursor(true);
+        wheel->addListener(EventType::Press, key,
+                           [this, wheel](const platform::Event&) { pressWheel(*wheel); });
+    }
+}
+
+void WheelLock::pressWheel(Clip& wheel) {
+    if (spec_.press == WheelLockSpec::Press::Guarded && Var().flag(spec_.solved)) return;
+    // Wheels do not wrap: the last face stays.
+    if (wheel.currentFrame() < wheel.totalFrames()) wheel.gotoAndStop(wheel.currentFrame() + 1);
+    if (gateHolds()) compare();
+}
+
+bool WheelLock::gateHolds() const {
+    return std::all_of(spec_.gate.begin(), spec_.gate.end(), [this](const Condition& condition) {
+        if (condition.kind == Condition::Kind::CounterAtLeast)
+            return Var().number(condition.name) >= condition.count;
+        return Var().flag(condition.name);
+    });
+}
+
+void WheelLock::compare() {
+    for (std::size_t i = 0; i < spec_.answer.size(); ++i) {
+        const Clip* wheel = this->wheel(i);
+        if (!wheel || wheel->currentFrame() != spec_.answer[i]) return;
+    }
+    if (spec_.usesUp) level().remove_inv_item(*spec_.usesUp);
+    Var().setFlag(spec_.solved, true);
+    gotoAndPlay(2);
+}
+
+void WheelLock::turnWheelsToAnswer() {
+    for (std::size_t i = 0; i < spec_.answer.size(); ++i)
+        if (Clip* wheel = this->wheel(i)) wheel->gotoAndStop(spec_.answer[i]);
+}
+
+Clip* WheelLock::wheel(std::size_t index) const {
+    return childClip(wheelName(index));
+}
+
+}  // namespace kinds
