@@ -130,8 +130,8 @@ void InventoryBar::inv_fun1(const DisplayPtr& item) {
     item->addListener(EventType::PointerOut, "out_fun2", [this, raw](const platform::Event&) {
         if (!level_.gameEnd) remov_glow_fun(*raw);
     });
-    item->addListener(EventType::Press, "press_fun", [this, raw](const platform::Event&) {
-        if (onItemPress_) onItemPress_(*raw);
+    item->addListener(EventType::Press, "press_fun", [this, raw](const platform::Event& press) {
+        if (onItemPress_) onItemPress_(*raw, press);
     });
     flyInProgress_ = false;
     while (!waitingFlights_.empty()) {

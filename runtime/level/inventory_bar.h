@@ -56,7 +56,8 @@ public:
     bool flying() const { return flyInProgress_; }
 
     // What a press on a settled item does (drag or close-up); wired by the settle.
-    void setItemPressHandler(std::function<void(platform::DisplayObject&)> handler) {
+    using ItemPressHandler = std::function<void(platform::DisplayObject&, const platform::Event&)>;
+    void setItemPressHandler(ItemPressHandler handler) {
         onItemPress_ = std::move(handler);
     }
 
@@ -80,7 +81,7 @@ private:
     bool flyInProgress_ = false;
     int play_ = 0;  // counts set-ups and level ends, so a fly of an ended play is dropped
     std::deque<std::weak_ptr<platform::DisplayObject>> waitingFlights_;
-    std::function<void(platform::DisplayObject&)> onItemPress_;
+    ItemPressHandler onItemPress_;
 };
 
 }  // namespace runtime

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "runtime/kinds/element_builder.h"
+#include "runtime/level/arrow_list_navigation.h"
 #include "runtime/level/arrow_navigation.h"
+#include "runtime/level/item_press.h"
 #include "runtime/level/level_flow.h"
 #include "runtime/level/scene_steps.h"
+#include "runtime/level/tab_bar_navigation.h"
 
 namespace runtime {
 
@@ -40,6 +43,11 @@ LevelSettings settingsOf(const LevelPackage& package) {
     settings.bar = package.bar;
     settings.levelEndDelay = package.endTrigger.delay;
     settings.shadows = package.shadows;
+    settings.rules.triggers = package.closeUpTriggers;
+    settings.rules.dropRules = package.dropRules;
+    settings.rules.closeRules = package.closeRules;
+    for (const Scene& scene : package.scenes)
+        if (scene.role == SceneRole::CloseUp) settings.rules.closeUps.push_back({scene.frame, scene.label});
     return settings;
 }
 
@@ -50,6 +58,16 @@ void configureInterfaceObject(platform::DisplayObject& object) {
         object.setMouseEnabled(false);
         object.setMouseChildren(false);
         if (name == "black_mc") object.setAlpha(0);
+    }
+    if (name.rfind("bgs", 0) == 0 && name.size() == 4) {
+        platform::Clip* tab = object.asClip();
+        if (!tab) return;
+        // The tab's number is never a target of its own: a press on it presses the tab.
+        tab->setFrameScript(1, [tab] {
+            tab->stop();
+            if (platform::DisplayObject* caption = tab->findByPath("tmc.txt"))
+                caption->setMouseEnabled(false);
+        });
     }
     if (name == "effect_mc") {
         platform::Clip* ripple = object.asClip();
@@ -121,6 +139,7 @@ private:
         return [level, &scene] {
             level->stop();
             level->navigation().enterGameScene(scene.label);
+            if (scene.role == SceneRole::CloseUp) level->itemPress().enterCloseUp();
             runEntrySteps(*level, scene.onEnter);
         };
     }
@@ -130,13 +149,23 @@ private:
     const KindRegistry& kinds_;
 };
 
+std::unique_ptr<RoomNavigation> navigationFor(SceneTimeline& level,
+                                              const std::shared_ptr<const LevelPackage>& package) {
+    switch (package->variant) {
+        case Variant::Arrow: return std::make_unique<ArrowNavigation>(level, package);
+        case Variant::ArrowList: return std::make_unique<ArrowListNavigation>(level, package);
+        case Variant::TabBar:
+        case Variant::TabBarViewLists: return std::make_unique<TabBarNavigation>(level, package);
+    }
+    return std::make_unique<NoNavigation>();
+}
+
 }  // namespace
 
 std::shared_ptr<SceneTimeline> buildLevel(std::shared_ptr<const LevelPackage> package,
                                           const KindRegistry& kinds, const LevelContext& context) {
     auto level = std::make_shared<SceneTimeline>(context, settingsOf(*package));
-    if (package->variant == Variant::Arrow)
-        level->setNavigation(std::make_unique<ArrowNavigation>(*level, package));
+    level->setNavigation(navigationFor(*level, package));
     LevelLayout(*level, *package, kinds).build();
     level->keepPackage(std::move(package));
     return level;

@@ -18,6 +18,8 @@ public:
     // Tab-bar variants only; the others have no tabs.
     virtual void bgs_alp_fun(int) {}
     virtual void bgs_vis_fun() {}
+    // Tab-bar variants: a room lock that opens its tab for the rest of the game.
+    virtual void unlockTab(int) {}
 };
 
 // For levels built before their variant's navigation exists: nothing to wire.

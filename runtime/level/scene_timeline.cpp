@@ -4,6 +4,8 @@
 
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
+#include "runtime/level/drop_rules.h"
+#include "runtime/level/item_press.h"
 #include "runtime/level/level_flow.h"
 #include "runtime/level/room_navigation.h"
 #include "runtime/level/pickup.h"
@@ -21,11 +23,18 @@ SceneTimeline::SceneTimeline(const LevelContext& context, const LevelSettings& s
       levelEndDelay_(settings.levelEndDelay),
       timers_(context.scheduler),
       tweens_(context.tweener),
+      rules_(settings.rules),
       bar_(std::make_unique<InventoryBar>(*this, settings.bar)),
       pickup_(std::make_unique<Pickup>(*this, *bar_, settings.shadows)),
       pointer_(std::make_unique<StagePointer>(*this)),
+      press_(std::make_unique<ItemPress>(*this, *bar_, rules_)),
+      drops_(std::make_unique<DropRules>(*this, *bar_, rules_.dropRules)),
       navigation_(std::make_unique<NoNavigation>()),
-      flow_(std::make_unique<LevelFlow>(*this)) {}
+      flow_(std::make_unique<LevelFlow>(*this)) {
+    bar_->setItemPressHandler([this](platform::DisplayObject& item, const platform::Event& press) {
+        press_->press_fun(item, press);
+    });
+}
 
 // The flow goes first: it takes the level's handlers off the stage.
 SceneTimeline::~SceneTimeline() { flow_.reset(); }
@@ -67,12 +76,11 @@ void SceneTimeline::bgs_alp_fun(int room) { navigation_->bgs_alp_fun(room); }
 
 void SceneTimeline::bgs_vis_fun() { navigation_->bgs_vis_fun(); }
 
-void SceneTimeline::reles_fun(const platform::Event*) {
-    if (gameEnd) return;
-    pointer_->released();
-}
+void SceneTimeline::unlockRoomTab(int tab) { navigation_->unlockTab(tab); }
 
-void SceneTimeline::leave_fun() {}
+void SceneTimeline::reles_fun(const platform::Event*) { drops_->reles_fun(); }
+
+void SceneTimeline::leave_fun() { drops_->leave_fun(); }
 
 void SceneTimeline::eve_fun() {
     if (gameEnd) return;

@@ -7,6 +7,7 @@
 
 #include "platform/display/clip.h"
 #include "runtime/level/inventory_bar.h"
+#include "runtime/level/item_rule_tables.h"
 #include "runtime/kinds/level_operations.h"
 #include "runtime/level/level_context.h"
 #include "runtime/package/item_rules.h"
@@ -23,6 +24,8 @@ struct LevelPackage;
 class RoomNavigation;
 class Pickup;
 class StagePointer;
+class ItemPress;
+class DropRules;
 
 // How one level sets up its runtime.
 struct LevelSettings {
@@ -31,6 +34,7 @@ struct LevelSettings {
     BarGeometry bar;
     platform::Millis levelEndDelay = 1000;
     std::vector<Shadow> shadows;
+    ItemRuleTables rules;
 };
 
 class SceneTimeline : public platform::Clip, public LevelOperations {
@@ -88,8 +92,11 @@ public:
     void setBackButtonVisible(bool visible) override;
     void bgs_alp_fun(int room) override;
     void bgs_vis_fun() override;
+    // Tab-bar variants: a room lock's end frame opens its tab (`blockArr`, `blockBgs`).
+    void unlockRoomTab(int tab);
 
-    // The stage handlers that Main adds.
+    // The stage handlers that Main adds. The release event is not read: the cancel of a
+    // close-up trigger ends its press with none.
     void reles_fun(const platform::Event* event);
     void leave_fun();
     void eve_fun();
@@ -97,6 +104,7 @@ public:
     InventoryBar& bar() { return *bar_; }
     StagePointer& pointer() { return *pointer_; }
     RoomNavigation& navigation() { return *navigation_; }
+    ItemPress& itemPress() { return *press_; }
     LevelFlow& flow() { return *flow_; }
     void setNavigation(std::unique_ptr<RoomNavigation> navigation);
     // The tab-bar variant, the Doll level's view-list form included.
@@ -117,6 +125,10 @@ public:
     bool window1 = false;
     bool draged = false;
     std::weak_ptr<platform::DisplayObject> tempMc;
+    // The bar item last pressed, and the one whose close-up is open; either may have left
+    // the level since, so both are weak handles.
+    std::weak_ptr<platform::DisplayObject> curMc;
+    std::weak_ptr<platform::DisplayObject> zomMc;
 
 private:
     void black_fun();
@@ -133,9 +145,12 @@ private:
     StateStore var_;
     platform::TimerScope timers_;
     platform::TweenScope tweens_;
+    ItemRuleTables rules_;
     std::unique_ptr<InventoryBar> bar_;
     std::unique_ptr<Pickup> pickup_;
     std::unique_ptr<StagePointer> pointer_;
+    std::unique_ptr<ItemPress> press_;
+    std::unique_ptr<DropRules> drops_;
     std::unique_ptr<RoomNavigation> navigation_;
     std::unique_ptr<LevelFlow> flow_;
 };

@@ -1,71 +1,13 @@
 #include "runtime/level/level_builder.h"
 
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
-
-#include "platform/host/headless_host.h"
-#include "runtime/package/package_loader.h"
-#include "tests/runtime/package/fixture_catalog.h"
+#include "tests/runtime/level/built_level_fixture.h"
 
 namespace {
 
 using namespace platform;
 
-// Just enough of an ItemHolder to take part in a play: it offers its item on its first frame.
-std::shared_ptr<Clip> stubHolder(const runtime::KindBuild& build) {
-    auto holder = std::make_shared<Clip>(build.element.name);
-    for (const runtime::Element& child : build.element.children) holder->placeChild(build.buildChild(child));
-    runtime::LevelOperations* level = &build.level;
-    const std::string item = build.element.params.at("item").get<std::string>();
-    Clip* raw = holder.get();
-    holder->setFrameScript(1, [level, raw, item] {
-        raw->stop();
-        if (DisplayObject* offered = raw->childByName(item)) level->add_list_fun(*offered);
-    });
-    return holder;
-}
-
-struct BuiltLevelFixture : ::testing::Test {
-    RecordingLogger logger;
-    HeadlessHost host{logger};
-    runtime::KindRegistry kinds;
-    std::shared_ptr<runtime::SceneTimeline> level;
-
-    void SetUp() override {
-        kinds.add("ItemHolder", nullptr, stubHolder);
-        for (const char* plain : {"WheelLock", "DropTarget", "CollectionBoard"})
-            kinds.add(plain, nullptr, [](const runtime::KindBuild& build) {
-                auto clip = std::make_shared<Clip>(build.element.name);
-                for (const runtime::Element& child : build.element.children)
-                    clip->placeChild(build.buildChild(child));
-                return clip;
-            });
-        std::ifstream file(std::string(GAME_SOURCE_DIR) + "/tests/runtime/package/fixtures/arrow.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        runtime::testing::FixtureCatalog catalog;
-        runtime::LoadResult loaded = runtime::loadPackageText(text.str(), "arrow.json", catalog);
-        ASSERT_TRUE(loaded.ok()) << loaded.error().message();
-        auto package = std::make_shared<runtime::LevelPackage>(std::move(loaded.package()));
-        runtime::LevelContext context{host.engine().scheduler(), host.engine().tweener(), host.sound(),
-                                      host.device(), logger, "https://example.org/store"};
-        level = runtime::buildLevel(package, kinds, context);
-        host.stage().addChild(level);
-        level->enterFirstFrame();
-    }
-
-    void tapNamed(const std::string& path) {
-        DisplayObject* object = level->instance(path);
-        ASSERT_NE(object, nullptr) << path;
-        host.tap(object->stageBounds().centre());
-    }
-
-    bool shown(const std::string& path) const {
-        DisplayObject* object = level->instance(path);
-        return object && object->visible();
-    }
+struct BuiltLevelFixture : runtime::testing::BuiltLevelFixture {
+    void SetUp() override { load("arrow.json"); }
 };
 
 TEST_F(BuiltLevelFixture, TitleSetUpAndTheRoomRowComeFromThePackage) {
