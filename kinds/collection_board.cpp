@@ -43,7 +43,7 @@ void checkPieceChildren(const CollectionBoardSpec& spec, const Element& instance
                         const JsonNode& params) {
     const JsonNode at = params.field(params.has("pieces") ? "pieces" : "stem");
     for (int k = 1; k <= spec.count; ++k) {
-        const std::string name = spec.pieces + std::to_string(k);
+        const std::string name = numbered(spec.pieces, k);
         const Element& piece = requireChild(instance, name, at);
         if (spec.display != Display::Play) continue;
         if (piece.isKind() || piece.text || piece.looks.size() < 2)
@@ -83,7 +83,7 @@ runtime::KindReferences CollectionBoardSpec::references() const {
     const bool readsHitFlags = display != Display::Slots || !counter;
     if (readsHitFlags) {
         for (int k = 1; k <= count; ++k)
-            refs.flags.push_back({stem + std::to_string(k) + "Hitted", "stem"});
+            refs.flags.push_back({numbered(stem, k) + "Hitted", "stem"});
     }
     if (counter) refs.counters.push_back({*counter, "counter"});
     if (completion == Completion::SetFlag) refs.flags.push_back({flag, "flag"});
@@ -134,7 +134,7 @@ int CollectionBoard::showPieces() {
     for (int k = 1; k <= spec_.count; ++k) {
         const bool isPlaced = placed(k);
         if (isPlaced) ++placedCount;
-        platform::Clip* piece = childClip(spec_.pieces + std::to_string(k));
+        platform::Clip* piece = childClip(numbered(spec_.pieces, k));
         if (!piece) continue;
         if (spec_.display == Display::Hide && !isPlaced) piece->setVisible(false);
         if (spec_.display == Display::Play && isPlaced) piece->gotoAndStop(std::string_view("end"));
@@ -163,14 +163,14 @@ void CollectionBoard::complete() {
 }
 
 bool CollectionBoard::placed(int piece) const {
-    return Var().flag(spec_.stem + std::to_string(piece) + "Hitted");
+    return Var().flag(numbered(spec_.stem, piece) + "Hitted");
 }
 
 void CollectionBoard::givePiecesTheirEnd() {
     // A piece with an animation of its own rests on frame 1 until the drop rule plays it,
     // and stops on its last frame, its "end".
     for (int k = 1; k <= spec_.count; ++k) {
-        platform::Clip* piece = childClip(spec_.pieces + std::to_string(k));
+        platform::Clip* piece = childClip(numbered(spec_.pieces, k));
         if (!piece) continue;
         const int last = piece->totalFrames();
         piece->addLabel(last, "end");

@@ -17,6 +17,13 @@ const Element& requireChild(const Element& instance, const std::string& name, co
     return *child;
 }
 
+std::string numbered(std::string_view stem, int number) {
+    // Built by appending: GCC 12 warns falsely on a literal joined to a temporary string.
+    std::string name(stem);
+    name += std::to_string(number);
+    return name;
+}
+
 int integerAtLeast(const JsonNode& node, int least) {
     const int value = node.integer();
     if (value < least) node.fail("must be at least " + std::to_string(least));

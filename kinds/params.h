@@ -21,6 +21,8 @@ const runtime::Element* childNamed(const runtime::Element& instance, std::string
 // The direct child `name`; fails at the field `at` when the instance has none.
 const runtime::Element& requireChild(const runtime::Element& instance, const std::string& name,
                                      const runtime::JsonNode& at);
+// A name of a numbered series: "b" and 3 make "b3".
+std::string numbered(std::string_view stem, int number);
 // A frame count or frame number field: a whole number of at least `least`.
 int integerAtLeast(const runtime::JsonNode& node, int least);
 

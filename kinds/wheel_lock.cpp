@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t kMostWheels = 24;
 
 std::string wheelName(std::size_t index) {
-    return "b" + std::to_string(index + 1);
+    return numbered("b", static_cast<int>(index) + 1);
 }
 
 int faceCount(const Element& wheel) {

@@ -2,6 +2,7 @@
 
 #include "kind_test.h"
 #include "kinds/delayed_completion.h"
+#include "kinds/params.h"
 #include "piece_slot_fixture.h"
 
 namespace kinds::testing {
@@ -13,7 +14,7 @@ using ::testing::IsEmpty;
 json pieces(const std::string& stem, int count, int frames = 0) {
     json made = json::array();
     for (int k = 1; k <= count; ++k)
-        made.push_back(picture(stem + std::to_string(k), 50.0 * k, 0, frames));
+        made.push_back(picture(numbered(stem, k), 50.0 * k, 0, frames));
     return made;
 }
 
@@ -45,21 +46,19 @@ class CollectionBoardTest : public KindTest {
         addPieceSlotFixture(kinds);
         for (const char* stem : {"bfly", "bulb", "wheel", "pipet", "doll"})
             for (int k = 1; k <= 5; ++k)
-                level.var.declare(std::string(stem) + std::to_string(k) + "Hitted",
-                                  runtime::FieldType::Boolean, false);
+                level.var.declare(numbered(stem, k) + "Hitted", runtime::FieldType::Boolean, false);
         level.declareFlags({"keyTaken", "bulbTaken", "code_3710"});
         level.declareCounter("hittedNum1");
         level.declareCounter("hittedNum3");
     }
 
     void place(const char* stem, std::initializer_list<int> placed) {
-        for (int k : placed) level.var.setFlag(stem + std::to_string(k) + "Hitted", true);
+        for (int k : placed) level.var.setFlag(numbered(stem, k) + "Hitted", true);
     }
 
     std::vector<bool> shown(const std::string& stem, int count) const {
         std::vector<bool> visible;
-        for (int k = 1; k <= count; ++k)
-            visible.push_back(child(stem + std::to_string(k))->visible());
+        for (int k = 1; k <= count; ++k) visible.push_back(child(numbered(stem, k))->visible());
         return visible;
     }
 };
@@ -132,7 +131,7 @@ TEST_P(CollectionBoardCounter, CompletesByItsCounterAndOtherwiseHidesByTheFlags)
                          {"input_on", 10},
                          {"end_action", {{"do", "add_list_fun"}, {"item", "bulb"}}}};
     level.var.setNumber("hittedNum1", GetParam().counter);
-    for (int k : GetParam().placed) level.var.setFlag("wheel" + std::to_string(k) + "Hitted", true);
+    for (int k : GetParam().placed) level.var.setFlag(numbered("wheel", k) + "Hitted", true);
     enter(instanceOf("CollectionBoard", "anim1",
                      with(pieces("w", 3), json::array({picture("bulb", 0, 60)})), params));
     EXPECT_EQ(clip->currentFrame(), GetParam().frame);
@@ -163,7 +162,7 @@ class CollectionBoardFrameOne : public CollectionBoardTest,
                                 public ::testing::WithParamInterface<FrameOneCase> {};
 
 TEST_P(CollectionBoardFrameOne, NeverLeavesFrameOne) {
-    for (int k : GetParam().placed) level.var.setFlag("pipet" + std::to_string(k) + "Hitted", true);
+    for (int k : GetParam().placed) level.var.setFlag(numbered("pipet", k) + "Hitted", true);
     enter(instanceOf("CollectionBoard", "board1", pieces("pipet", 3), GetParam().params));
     EXPECT_EQ(clip->currentFrame(), 1);
     EXPECT_EQ(clip->totalFrames(), 1);
@@ -190,9 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
 json dollBoard() {
     json slots = json::array();
     for (int k = 1; k <= 4; ++k) {
-        json slot = picture("d" + std::to_string(k), 50.0 * k, 0);
+        json slot = picture(numbered("d", k), 50.0 * k, 0);
         slot["kind"] = "PieceSlot";
-        slot["params"] = {{"done", "doll" + std::to_string(k) + "Hitted"}};
+        slot["params"] = {{"done", numbered("doll", k) + "Hitted"}};
         slots.push_back(slot);
     }
     return instanceOf(

@@ -10,9 +10,15 @@ FakeLevel::FakeLevel() {
 
 void FakeLevel::record(std::string_view operation, std::string_view argument) {
     std::string call;
-    if (const auto clip = watched.lock()) call = std::to_string(clip->currentFrame()) + " ";
+    if (const auto clip = watched.lock()) {
+        call = std::to_string(clip->currentFrame());
+        call += ' ';
+    }
     call += operation;
-    if (!argument.empty()) call += " " + std::string(argument);
+    if (!argument.empty()) {
+        call += ' ';
+        call += argument;
+    }
     calls.push_back(std::move(call));
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "kind_test.h"
+#include "kinds/params.h"
 
 namespace kinds::testing {
 namespace {
@@ -11,7 +12,7 @@ using ::testing::IsEmpty;
 
 json wheels(int count, int faces) {
     json made = json::array();
-    for (int i = 1; i <= count; ++i) made.push_back(picture("b" + std::to_string(i), 0, 0, faces));
+    for (int i = 1; i <= count; ++i) made.push_back(picture(numbered("b", i), 0, 0, faces));
     return made;
 }
 
@@ -48,7 +49,7 @@ json target(const json& changes = json::object()) {
 
 json board(const json& changes = json::object()) {
     json children = json::array();
-    for (int k = 1; k <= 5; ++k) children.push_back(picture("bfly" + std::to_string(k)));
+    for (int k = 1; k <= 5; ++k) children.push_back(picture(numbered("bfly", k)));
     children.push_back(picture("key"));
     const json params = {{"stem", "bfly"},
                          {"count", 5},

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "kind_test.h"
+#include "kinds/params.h"
 
 namespace kinds::testing {
 namespace {
@@ -26,7 +27,7 @@ json oysterLockParams() {
 json lockOf(json params, int wheels = 4, int faces = 10, json extra = json::array()) {
     json children = json::array();
     for (int i = 1; i <= wheels; ++i)
-        children.push_back(picture("b" + std::to_string(i), 50.0 * i, 0, faces));
+        children.push_back(picture(numbered("b", i), 50.0 * i, 0, faces));
     for (json& child : extra) children.push_back(child);
     json lock = instanceOf("WheelLock", "lock", children, std::move(params));
     lock["x"] = 100;
@@ -46,12 +47,12 @@ class WheelLockTest : public KindTest {
         level.declareCounter("hittedNum2");
     }
 
-    int face(int wheel) const { return childClip("b" + std::to_string(wheel)).currentFrame(); }
+    int face(int wheel) const { return childClip(numbered("b", wheel)).currentFrame(); }
 
     // Presses each wheel from face 1 on to its face in `faces`.
     void setWheels(const std::vector<int>& faces) {
         for (std::size_t i = 0; i < faces.size(); ++i)
-            for (int f = 1; f < faces[i]; ++f) press("b" + std::to_string(i + 1));
+            for (int f = 1; f < faces[i]; ++f) press(numbered("b", i + 1));
     }
 
     void enterOysterLock() { enter(lockOf(oysterLockParams(), 4, 10, withReward("oyster6"))); }
