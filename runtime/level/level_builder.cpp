@@ -7,8 +7,10 @@
 #include "runtime/level/arrow_navigation.h"
 #include "runtime/level/item_press.h"
 #include "runtime/level/level_flow.h"
+#include "runtime/level/options_panel.h"
 #include "runtime/level/scene_steps.h"
 #include "runtime/level/tab_bar_navigation.h"
+#include "runtime/level/walkthrough_panel.h"
 
 namespace runtime {
 
@@ -47,13 +49,24 @@ LevelSettings settingsOf(const LevelPackage& package) {
     settings.rules.dropRules = package.dropRules;
     settings.rules.closeRules = package.closeRules;
     for (const Scene& scene : package.scenes)
-        if (scene.role == SceneRole::CloseUp) settings.rules.closeUps.push_back({scene.frame, scene.label});
+        if (scene.role == SceneRole::CloseUp)
+            settings.rules.closeUps.push_back({scene.frame, scene.label});
+    settings.walkthrough = package.walkthrough;
     return settings;
 }
 
 // What the runtime expects of some interface objects beyond their art.
-void configureInterfaceObject(platform::DisplayObject& object) {
+void configureInterfaceObject(SceneTimeline& level, platform::DisplayObject& object) {
     const std::string& name = object.name();
+    platform::Clip* panel = object.asClip();
+    // The two panels wire themselves on their first frame, once their children exist.
+    if (name == "walkBg" && panel)
+        panel->setFrameScript(1, [&level, panel] { level.options().wire(*panel); });
+    if (name == "walk" && panel)
+        panel->setFrameScript(1, [&level, panel] {
+            panel->stop();
+            level.walkthrough().wire(*panel);
+        });
     if (name == "black_mc" || name == "hand") {
         object.setMouseEnabled(false);
         object.setMouseChildren(false);
@@ -122,7 +135,7 @@ private:
         const KindRegistry* kinds = &kinds_;
         level_.place(first, last, [level, kinds, &element] {
             platform::DisplayPtr built = buildElement(element, *kinds, *level);
-            if (built) configureInterfaceObject(*built);
+            if (built) configureInterfaceObject(*level, *built);
             return built;
         });
     }

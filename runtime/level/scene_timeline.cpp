@@ -7,9 +7,11 @@
 #include "runtime/level/drop_rules.h"
 #include "runtime/level/item_press.h"
 #include "runtime/level/level_flow.h"
+#include "runtime/level/options_panel.h"
 #include "runtime/level/room_navigation.h"
 #include "runtime/level/pickup.h"
 #include "runtime/level/stage_pointer.h"
+#include "runtime/level/walkthrough_panel.h"
 #include "runtime/state/score.h"
 
 namespace runtime {
@@ -29,6 +31,8 @@ SceneTimeline::SceneTimeline(const LevelContext& context, const LevelSettings& s
       pointer_(std::make_unique<StagePointer>(*this)),
       press_(std::make_unique<ItemPress>(*this, *bar_, rules_)),
       drops_(std::make_unique<DropRules>(*this, *bar_, rules_.dropRules)),
+      options_(std::make_unique<OptionsPanel>(*this)),
+      walkthrough_(std::make_unique<WalkthroughPanel>(*this, settings.walkthrough)),
       navigation_(std::make_unique<NoNavigation>()),
       flow_(std::make_unique<LevelFlow>(*this)) {
     bar_->setItemPressHandler([this](platform::DisplayObject& item, const platform::Event& press) {
@@ -41,6 +45,7 @@ SceneTimeline::~SceneTimeline() { flow_.reset(); }
 
 void SceneTimeline::shutDown() {
     flow_->shutDown();
+    walkthrough_->stopListening();
     timers_.cancelAll();
     tweens_.cancelAll();
 }

@@ -25,6 +25,8 @@ class RoomNavigation;
 class Pickup;
 class StagePointer;
 class ItemPress;
+class OptionsPanel;
+class WalkthroughPanel;
 class DropRules;
 
 // How one level sets up its runtime.
@@ -35,6 +37,7 @@ struct LevelSettings {
     platform::Millis levelEndDelay = 1000;
     std::vector<Shadow> shadows;
     ItemRuleTables rules;
+    std::string walkthrough;
 };
 
 class SceneTimeline : public platform::Clip, public LevelOperations {
@@ -105,6 +108,8 @@ public:
     StagePointer& pointer() { return *pointer_; }
     RoomNavigation& navigation() { return *navigation_; }
     ItemPress& itemPress() { return *press_; }
+    OptionsPanel& options() { return *options_; }
+    WalkthroughPanel& walkthrough() { return *walkthrough_; }
     LevelFlow& flow() { return *flow_; }
     void setNavigation(std::unique_ptr<RoomNavigation> navigation);
     // The tab-bar variant, the Doll level's view-list form included.
@@ -151,6 +156,8 @@ private:
     std::unique_ptr<StagePointer> pointer_;
     std::unique_ptr<ItemPress> press_;
     std::unique_ptr<DropRules> drops_;
+    std::unique_ptr<OptionsPanel> options_;
+    std::unique_ptr<WalkthroughPanel> walkthrough_;
     std::unique_ptr<RoomNavigation> navigation_;
     std::unique_ptr<LevelFlow> flow_;
 };
