@@ -38,6 +38,9 @@ public:
     // Tab-bar variants: mark a room's tab current; dim the tabs while a close-up shows.
     virtual void bgs_alp_fun(int room) = 0;
     virtual void bgs_vis_fun() = 0;
+    // Doll level: the room lock's end frame opens room tab `tab` (entry `tab` of `blockArr`).
+    // Only a tab bar has tabs to open, so elsewhere it does nothing.
+    virtual void unlockRoomTab(int /*tab*/) {}
 };
 
 }  // namespace runtime

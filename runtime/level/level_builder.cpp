@@ -55,45 +55,55 @@ LevelSettings settingsOf(const LevelPackage& package) {
     return settings;
 }
 
+// The two panels wire themselves on their first frame, once their children exist.
+void wirePanelOnFirstFrame(SceneTimeline& level, platform::Clip& panel) {
+    platform::Clip* raw = &panel;
+    if (panel.name() == "walkBg")
+        panel.setFrameScript(1, [&level, raw] { level.options().wire(*raw); });
+    else
+        panel.setFrameScript(1, [&level, raw] {
+            raw->stop();
+            level.walkthrough().wire(*raw);
+        });
+}
+
+// The tab's number is never a target of its own: a press on it presses the tab.
+void configureRoomTab(platform::Clip& tab) {
+    platform::Clip* raw = &tab;
+    tab.setFrameScript(1, [raw] {
+        raw->stop();
+        if (platform::DisplayObject* caption = raw->findByPath("tmc.txt"))
+            caption->setMouseEnabled(false);
+    });
+}
+
+// Frame 1 is the ripple's rest and takes no input; the animation stops on its last frame.
+void configureRipple(platform::Clip& ripple) {
+    platform::Clip* raw = &ripple;
+    ripple.setFrameScript(1, [raw] {
+        raw->stop();
+        raw->setMouseEnabled(false);
+        raw->setMouseChildren(false);
+    });
+    if (ripple.totalFrames() > 1)
+        ripple.setFrameScript(ripple.totalFrames(), [raw] { raw->stop(); });
+}
+
+bool isRoomTab(const std::string& name) { return name.size() == 4 && name.rfind("bgs", 0) == 0; }
+
 // What the runtime expects of some interface objects beyond their art.
 void configureInterfaceObject(SceneTimeline& level, platform::DisplayObject& object) {
     const std::string& name = object.name();
-    platform::Clip* panel = object.asClip();
-    // The two panels wire themselves on their first frame, once their children exist.
-    if (name == "walkBg" && panel)
-        panel->setFrameScript(1, [&level, panel] { level.options().wire(*panel); });
-    if (name == "walk" && panel)
-        panel->setFrameScript(1, [&level, panel] {
-            panel->stop();
-            level.walkthrough().wire(*panel);
-        });
     if (name == "black_mc" || name == "hand") {
         object.setMouseEnabled(false);
         object.setMouseChildren(false);
         if (name == "black_mc") object.setAlpha(0);
     }
-    if (name.rfind("bgs", 0) == 0 && name.size() == 4) {
-        platform::Clip* tab = object.asClip();
-        if (!tab) return;
-        // The tab's number is never a target of its own: a press on it presses the tab.
-        tab->setFrameScript(1, [tab] {
-            tab->stop();
-            if (platform::DisplayObject* caption = tab->findByPath("tmc.txt"))
-                caption->setMouseEnabled(false);
-        });
-    }
-    if (name == "effect_mc") {
-        platform::Clip* ripple = object.asClip();
-        if (!ripple) return;
-        // Frame 1 is the ripple's rest and takes no input; the animation stops on its last frame.
-        ripple->setFrameScript(1, [ripple] {
-            ripple->stop();
-            ripple->setMouseEnabled(false);
-            ripple->setMouseChildren(false);
-        });
-        if (ripple->totalFrames() > 1)
-            ripple->setFrameScript(ripple->totalFrames(), [ripple] { ripple->stop(); });
-    }
+    platform::Clip* clip = object.asClip();
+    if (!clip) return;
+    if (name == "walkBg" || name == "walk") wirePanelOnFirstFrame(level, *clip);
+    if (isRoomTab(name)) configureRoomTab(*clip);
+    if (name == "effect_mc") configureRipple(*clip);
 }
 
 class LevelLayout {

@@ -96,7 +96,7 @@ public:
     void bgs_alp_fun(int room) override;
     void bgs_vis_fun() override;
     // Tab-bar variants: a room lock's end frame opens its tab (`blockArr`, `blockBgs`).
-    void unlockRoomTab(int tab);
+    void unlockRoomTab(int tab) override;
 
     // The stage handlers that Main adds. The release event is not read: the cancel of a
     // close-up trigger ends its press with none.

@@ -179,6 +179,7 @@ int TabBarNavigation::roomOfView(std::string_view label) const {
 }
 
 void TabBarNavigation::armHotspots(int room) {
+    if (room < 1) return;
     const std::vector<int> numbers =
         viewListForm() ? views_.list(room)
                        : package_->rooms[static_cast<std::size_t>(room - 1)].hotspots;

@@ -72,6 +72,40 @@ TEST_F(DropFixture, ATargetThatHasPlayedOnIsNoLongerInItsWaitingState) {
     EXPECT_EQ(clip("board")->currentFrame(), 3);
 }
 
+TEST_F(DropFixture, TargetStatesByFrameOrLabelAndTargetActions) {
+    using runtime::Step;
+    const struct {
+        const char* what;
+        runtime::FrameRef state;
+        Step::Op op;
+        runtime::FrameRef to;
+        int standing;  // the frame the target shows at the release
+        int after;
+        bool hit;
+    } cases[] = {
+        {"frame state, play from frame 3", {2, {}}, Step::Op::PlayFrom, {3, {}}, 2, 3, true},
+        {"frame state not shown", {2, {}}, Step::Op::PlayFrom, {3, {}}, 1, 1, false},
+        {"label state, play from a label", {0, "s1"}, Step::Op::PlayFrom, {0, "s1"}, 4, 3, true},
+        {"label state not reached", {0, "s1"}, Step::Op::PlayFrom, {4, {}}, 2, 2, false},
+        {"stop on a frame", {1, {}}, Step::Op::StopAt, {2, {}}, 1, 2, true},
+    };
+    for (const auto& c : cases) {
+        load("arrow.json", [&c](runtime::LevelPackage& package) {
+            runtime::DropRule& rule = package.dropRules[0];
+            rule.targetState = c.state;
+            rule.targetAction.op = c.op;
+            rule.targetAction.at = c.to;
+        });
+        play();
+        auto key = give("key");
+        enter("p4");
+        clip("board")->gotoAndStop(c.standing);
+        dragTo(*key, centreOf(*named("board.hit")));
+        EXPECT_EQ(level->Var().flag("keyHitted"), c.hit) << c.what;
+        EXPECT_EQ(clip("board")->currentFrame(), c.after) << c.what;
+    }
+}
+
 TEST_F(DropFixture, GroupMembersShowTheirPieceAndTheLastCompletesTheBoard) {
     load("arrow.json");
     play();

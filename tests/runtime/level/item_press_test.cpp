@@ -55,6 +55,58 @@ TEST_F(ItemPressFixture, CloseRuleShowsTheItemAgainOrUsesItUpByItsGoal) {
     }
 }
 
+TEST_F(ItemPressFixture, ArrowCloseUpOpenedInAZoomViewClosesBackToItAndBackStillFindsTheRoom) {
+    load("arrow.json");
+    play();
+    auto jar = give("jar");
+    tapNamed("pMc1");
+    ASSERT_EQ(level->currentLabel(), "p3");
+    host.tap(centreOf(*jar));
+    EXPECT_EQ(level->currentLabel(), "p5");
+    EXPECT_FALSE(shown("back_btn"));
+    EXPECT_FALSE(shown("left_btn"));
+    EXPECT_FALSE(shown("right_btn"));
+    tapNamed("closebtn");
+    EXPECT_EQ(level->currentLabel(), "p3");
+    EXPECT_TRUE(shown("back_btn"));
+    tapNamed("back_btn");
+    EXPECT_EQ(level->currentLabel(), "p1");
+}
+
+TEST_F(ItemPressFixture, ALevelEndDuringAPressInACloseUpLeavesTheNextGameFree) {
+    load("arrow.json");
+    play();
+    auto jar = give("jar");
+    host.press(centreOf(*jar));
+    ASSERT_EQ(level->currentLabel(), "p5");
+    level->gover_fun();
+    host.release({100, 100});
+    host.advance(10);
+    tapNamed("playAgain");
+    host.advance(10);
+    play();
+    EXPECT_FALSE(level->window);
+    EXPECT_FALSE(level->draged);
+    EXPECT_TRUE(level->zomMc.expired() || !level->bar().isListed(*level->zomMc.lock()));
+    auto coin = give("coin1");
+    host.press(centreOf(*coin));
+    EXPECT_EQ(sounds(), Strings{"catch"});
+    EXPECT_EQ(host.stage().dragged(), coin.get());
+}
+
+TEST_F(ItemPressFixture, NoPressIsTakenOnceTheLevelIsOver) {
+    load("arrow.json");
+    play();
+    auto jar = give("jar");
+    level->gameEnd = true;
+    Event press;
+    press.stagePoint = centreOf(*jar);
+    level->itemPress().press_fun(*jar, press);
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_EQ(level->currentLabel(), "p1");
+    EXPECT_FALSE(level->draged);
+}
+
 TEST_F(ItemPressFixture, ShowAgainDoesNotBringBackAnItemUsedUpInsideTheCloseUp) {
     load("arrow.json");
     play();
@@ -227,6 +279,34 @@ TEST_F(ItemPressFixture, ConsumeCasesRunTheFirstThatTakesTheItem) {
         EXPECT_EQ(barNames(), c.left) << c.pressed << " cubvar " << c.cubvar;
         EXPECT_EQ(level->Var().flag("key1Hitted"), c.hitFlag);
     }
+}
+
+// The whole road of the arrow fixture's jar: taken in a view, opened from the bar, filled with
+// both coins inside its close-up, and closed again.
+TEST_F(ItemPressFixture, CoinsTakenInAViewFillTheJarInsideItsCloseUp) {
+    load("arrow.json");
+    play();
+    tapNamed("pMc1");
+    for (const char* holder : {"holder1.coin1", "holder2.coin2", "holder3.jar"}) {
+        tapNamed(holder);
+        host.advance(501);
+    }
+    ASSERT_EQ(barNames(), (Strings{"coin1", "coin2", "jar"}));
+    const std::shared_ptr<DisplayObject> jar = level->bar().items()[2];
+    host.tap(centreOf(*jar));
+    ASSERT_EQ(level->currentLabel(), "p5");
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::shared_ptr<DisplayObject> coin = level->bar().items()[0];
+        dragTo(*coin, centreOf(*named("board")));
+        host.advance(501);
+    }
+    EXPECT_TRUE(level->Var().flag("coin1Hitted"));
+    EXPECT_TRUE(level->Var().flag("coin2Hitted"));
+    EXPECT_EQ(named("board")->asClip()->currentFrame(), 2);
+    EXPECT_EQ(barNames(), Strings{"jar"});
+    tapNamed("closebtn");
+    EXPECT_EQ(level->currentLabel(), "p3");
+    EXPECT_TRUE(jar->visible());
 }
 
 }  // namespace

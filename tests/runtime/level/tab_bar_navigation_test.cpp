@@ -132,7 +132,8 @@ TEST_F(TabBarFixture, DollTabTwoStaysLockedUntilItsLockOpensIt) {
     EXPECT_EQ(level->currentLabel(), "p3");
     EXPECT_EQ(tabFrame(2), runtime::TabBarNavigation::Locked) << "room 1's views leave it locked";
     EXPECT_FALSE(takesInput(2));
-    level->unlockRoomTab(2);
+    runtime::LevelOperations& operations = *level;  // as the room lock reaches it
+    operations.unlockRoomTab(2);
     EXPECT_EQ(navigation().blockArr, (std::vector<int>{0, 0, 0, 0, 0, 0}));
     level->gotoAndStop(std::string_view("p2"));
     EXPECT_EQ(tabFrame(2), runtime::TabBarNavigation::Normal);
