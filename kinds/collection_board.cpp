@@ -6,8 +6,8 @@
 
 namespace kinds {
 
-using Display = CollectionBoardSpec::Display;
-using Completion = CollectionBoardSpec::Completion;
+using Display = CollectionBoardParams::Display;
+using Completion = CollectionBoardParams::Completion;
 using runtime::Element;
 using runtime::JsonNode;
 
@@ -39,13 +39,13 @@ std::vector<std::string_view> allowedKeys(Completion completion) {
     return keys;
 }
 
-void checkPieceChildren(const CollectionBoardSpec& spec, const Element& instance,
+void checkPieceChildren(const CollectionBoardParams& board, const Element& instance,
                         const JsonNode& params) {
     const JsonNode at = params.field(params.has("pieces") ? "pieces" : "stem");
-    for (int k = 1; k <= spec.count; ++k) {
-        const std::string name = numbered(spec.pieces, k);
+    for (int k = 1; k <= board.count; ++k) {
+        const std::string name = numbered(board.pieces, k);
         const Element& piece = requireChild(instance, name, at);
-        if (spec.display != Display::Play) continue;
+        if (board.display != Display::Play) continue;
         if (piece.isKind() || piece.text || piece.looks.size() < 2)
             at.fail("piece " + runtime::inQuotes(name) + " needs frames of its own animation");
     }
@@ -53,31 +53,31 @@ void checkPieceChildren(const CollectionBoardSpec& spec, const Element& instance
 
 }  // namespace
 
-CollectionBoardSpec CollectionBoardSpec::read(const Element& instance) {
+CollectionBoardParams CollectionBoardParams::read(const Element& instance) {
     const JsonNode params = paramsOf(instance);
     params.expectObject();
-    CollectionBoardSpec spec;
-    spec.completion = readCompletion(params.field("complete"));
-    params.allowOnly(allowedKeys(spec.completion));
-    spec.stem = params.field("stem").string();
+    CollectionBoardParams result;
+    result.completion = readCompletion(params.field("complete"));
+    params.allowOnly(allowedKeys(result.completion));
+    result.stem = params.field("stem").string();
     const JsonNode count = params.field("count");
-    spec.count = integerAtLeast(count, kFewestPieces);
-    if (spec.count > kMostPieces) count.fail("a board takes 2 to 12 pieces");
-    spec.pieces = params.stringOr("pieces", spec.stem);
-    spec.display = readDisplay(params.field("display"));
-    checkPieceChildren(spec, instance, params);
-    if (const auto counter = params.optionalField("counter")) spec.counter = counter->string();
-    if (spec.completion == Completion::SetFlag) spec.flag = params.field("flag").string();
-    if (spec.completion == Completion::End) {
-        spec.reveal = Reveal::read(params, {.twoFrame = true});
-        spec.endAction = EndAction::read(
+    result.count = integerAtLeast(count, kFewestPieces);
+    if (result.count > kMostPieces) count.fail("a board takes 2 to 12 pieces");
+    result.pieces = params.stringOr("pieces", result.stem);
+    result.display = readDisplay(params.field("display"));
+    checkPieceChildren(result, instance, params);
+    if (const auto counter = params.optionalField("counter")) result.counter = counter->string();
+    if (result.completion == Completion::SetFlag) result.flag = params.field("flag").string();
+    if (result.completion == Completion::End) {
+        result.reveal = Reveal::read(params, {.twoFrame = true});
+        result.endAction = EndAction::read(
             params, instance,
             {EndAction::Form::Offer, EndAction::Form::SetFlag, EndAction::Form::LevelEnd});
     }
-    return spec;
+    return result;
 }
 
-runtime::KindReferences CollectionBoardSpec::references() const {
+runtime::KindReferences CollectionBoardParams::references() const {
     runtime::KindReferences refs;
     // Slot children read their own flags; a board with them tests only its counter.
     const bool readsHitFlags = display != Display::Slots || !counter;
@@ -91,23 +91,23 @@ runtime::KindReferences CollectionBoardSpec::references() const {
     return refs;
 }
 
-CollectionBoard::CollectionBoard(const runtime::KindBuild& build, CollectionBoardSpec spec)
-    : KindClip(build, spec.completion == Completion::End ? spec.reveal.end : 1),
-      spec_(std::move(spec)),
+CollectionBoard::CollectionBoard(const runtime::KindBuild& build, Params params)
+    : KindClip(build, params.completion == Completion::End ? params.reveal.end : 1),
+      params_(std::move(params)),
       timers_(build.level.scheduler()) {
     FrameScripts scripts;
     Spans spans;
     scripts.add(1, [this] { firstFrame(); });
-    if (spec_.completion == Completion::End) {
-        spec_.reveal.addScripts(scripts, level());
-        finishOn(spec_.reveal.end, spec_.endAction, scripts, spans);
+    if (params_.completion == Completion::End) {
+        params_.reveal.addScripts(scripts, level());
+        finishOn(params_.reveal.end, params_.endAction, scripts, spans);
     }
     scripts.installOn(*this);
     placeChildren(build, spans);
 }
 
 void CollectionBoard::checkCompletionLater() {
-    if (spec_.completion != Completion::End) return;
+    if (params_.completion != Completion::End) return;
     timers_.after(kCompletionCheckDelay, [this] {
         // The board may have left its scene, or been completed by an earlier test.
         if (!isLive() || currentFrame() != 1) return;
@@ -117,8 +117,8 @@ void CollectionBoard::checkCompletionLater() {
 
 void CollectionBoard::firstFrame() {
     stop();
-    if (spec_.display == Display::Play) givePiecesTheirEnd();
-    if (spec_.counter) {
+    if (params_.display == Display::Play) givePiecesTheirEnd();
+    if (params_.counter) {
         if (isComplete()) {
             complete();
             return;
@@ -126,36 +126,37 @@ void CollectionBoard::firstFrame() {
         showPieces();
         return;
     }
-    if (showPieces() == spec_.count) complete();
+    if (showPieces() == params_.count) complete();
 }
 
 int CollectionBoard::showPieces() {
     int placedCount = 0;
-    for (int k = 1; k <= spec_.count; ++k) {
+    for (int k = 1; k <= params_.count; ++k) {
         const bool isPlaced = placed(k);
         if (isPlaced) ++placedCount;
-        platform::Clip* piece = childClip(numbered(spec_.pieces, k));
+        platform::Clip* piece = childClip(numbered(params_.pieces, k));
         if (!piece) continue;
-        if (spec_.display == Display::Hide && !isPlaced) piece->setVisible(false);
-        if (spec_.display == Display::Play && isPlaced) piece->gotoAndStop(std::string_view("end"));
+        if (params_.display == Display::Hide && !isPlaced) piece->setVisible(false);
+        if (params_.display == Display::Play && isPlaced)
+            piece->gotoAndStop(std::string_view("end"));
     }
     return placedCount;
 }
 
 bool CollectionBoard::isComplete() const {
-    if (spec_.counter) return Var().number(*spec_.counter) >= spec_.count;
-    for (int k = 1; k <= spec_.count; ++k)
+    if (params_.counter) return Var().number(*params_.counter) >= params_.count;
+    for (int k = 1; k <= params_.count; ++k)
         if (!placed(k)) return false;
     return true;
 }
 
 void CollectionBoard::complete() {
-    switch (spec_.completion) {
+    switch (params_.completion) {
         case Completion::End:
             gotoAndStop(std::string_view("end"));
             break;
         case Completion::SetFlag:
-            Var().setFlag(spec_.flag, true);
+            Var().setFlag(params_.flag, true);
             break;
         case Completion::DisplayOnly:
             break;
@@ -163,14 +164,14 @@ void CollectionBoard::complete() {
 }
 
 bool CollectionBoard::placed(int piece) const {
-    return Var().flag(numbered(spec_.stem, piece) + "Hitted");
+    return Var().flag(numbered(params_.stem, piece) + "Hitted");
 }
 
 void CollectionBoard::givePiecesTheirEnd() {
     // A piece with an animation of its own rests on frame 1 until the drop rule plays it,
     // and stops on its last frame, its "end".
-    for (int k = 1; k <= spec_.count; ++k) {
-        platform::Clip* piece = childClip(numbered(spec_.pieces, k));
+    for (int k = 1; k <= params_.count; ++k) {
+        platform::Clip* piece = childClip(numbered(params_.pieces, k));
         if (!piece) continue;
         const int last = piece->totalFrames();
         piece->addLabel(last, "end");

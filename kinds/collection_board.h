@@ -15,7 +15,7 @@ namespace kinds {
 // Piece k is placed once its hit flag <stem>k"Hitted" is set; its child <pieces>k shows it
 // on the board. The board rebuilds its display from Var on every visit; the level's group
 // drop rule shows each piece as it lands and completes the board.
-struct CollectionBoardSpec {
+struct CollectionBoardParams {
     // What frame 1 does with the piece children: hide the unplaced ones; send the placed
     // ones to their own "end" (pieces with an animation of their own); or nothing, since
     // slot children show their pieces themselves.
@@ -35,7 +35,7 @@ struct CollectionBoardSpec {
     Reveal reveal;        // End
     EndAction endAction;  // End
 
-    static CollectionBoardSpec read(const runtime::Element& instance);
+    static CollectionBoardParams read(const runtime::Element& instance);
     runtime::KindReferences references() const;
 };
 
@@ -44,8 +44,8 @@ class CollectionBoard final : public KindClip, public DelayedCompletion {
     // Between a piece landing and the test of the set.
     static constexpr platform::Millis kCompletionCheckDelay = 250;
 
-    using Spec = CollectionBoardSpec;
-    CollectionBoard(const runtime::KindBuild& build, Spec spec);
+    using Params = CollectionBoardParams;
+    CollectionBoard(const runtime::KindBuild& build, Params params);
 
     // Plays the board from frame 2 250 ms from now if by then the set is complete and the
     // board still shows frame 1. The timer belongs to this visit of the board.
@@ -60,7 +60,7 @@ class CollectionBoard final : public KindClip, public DelayedCompletion {
     bool placed(int piece) const;
     void givePiecesTheirEnd();
 
-    CollectionBoardSpec spec_;
+    CollectionBoardParams params_;
     platform::TimerScope timers_;
 };
 

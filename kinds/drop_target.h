@@ -10,25 +10,25 @@ namespace kinds {
 
 // A target that waits on frame 1 for one dropped item. It reacts to no drop itself: the
 // level's drop rule sets its done flag and plays it from frame 2.
-struct DropTargetSpec {
+struct DropTargetParams {
     std::string done;
     Reveal reveal;
     bool hideBackButton = false;  // frame 2 hides the back button too
     EndAction endAction;
 
-    static DropTargetSpec read(const runtime::Element& instance);
+    static DropTargetParams read(const runtime::Element& instance);
     runtime::KindReferences references() const;
 };
 
 class DropTarget final : public KindClip {
   public:
-    using Spec = DropTargetSpec;
-    DropTarget(const runtime::KindBuild& build, Spec spec);
+    using Params = DropTargetParams;
+    DropTarget(const runtime::KindBuild& build, Params params);
 
   private:
     void waitFrame();
 
-    DropTargetSpec spec_;
+    DropTargetParams params_;
 };
 
 }  // namespace kinds

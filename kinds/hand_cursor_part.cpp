@@ -2,7 +2,7 @@
 
 namespace kinds {
 
-HandCursorPart::HandCursorPart(const runtime::KindBuild& build, Spec)
+HandCursorPart::HandCursorPart(const runtime::KindBuild& build, Params)
     : KindClip(build, artFrames(build.element)) {
     setFrameScript(1, [this] { setHandCursor(true); });
     placeChildren(build);

@@ -8,8 +8,8 @@ namespace kinds {
 // A part that shows the hand cursor over itself and takes presses, doing nothing with them.
 class HandCursorPart final : public KindClip {
   public:
-    using Spec = NoParams;
-    HandCursorPart(const runtime::KindBuild& build, Spec spec);
+    using Params = NoParams;
+    HandCursorPart(const runtime::KindBuild& build, Params params);
 };
 
 }  // namespace kinds

@@ -7,30 +7,30 @@ namespace kinds {
 using runtime::Element;
 using runtime::JsonNode;
 
-ItemHolderSpec ItemHolderSpec::read(const Element& instance) {
+ItemHolderParams ItemHolderParams::read(const Element& instance) {
     const JsonNode params = paramsOf(instance);
     params.allowOnly({"item", "stop", "shadow"});
-    ItemHolderSpec spec;
-    spec.item = params.field("item").string();
-    requireChild(instance, spec.item, params.field("item"));
-    spec.stops = params.booleanOr("stop", true);
+    ItemHolderParams result;
+    result.item = params.field("item").string();
+    requireChild(instance, result.item, params.field("item"));
+    result.stops = params.booleanOr("stop", true);
     if (const auto shadow = params.optionalField("shadow")) {
-        spec.shadow = shadow->string();
-        requireChild(instance, *spec.shadow, *shadow);
+        result.shadow = shadow->string();
+        requireChild(instance, *result.shadow, *shadow);
     }
-    return spec;
+    return result;
 }
 
-runtime::KindReferences ItemHolderSpec::references() const {
+runtime::KindReferences ItemHolderParams::references() const {
     runtime::KindReferences refs;
     refs.offered.push_back({item, "item"});
     return refs;
 }
 
-ItemHolder::ItemHolder(const runtime::KindBuild& build, ItemHolderSpec spec)
-    : KindClip(build, artFrames(build.element)), spec_(std::move(spec)) {
+ItemHolder::ItemHolder(const runtime::KindBuild& build, Params params)
+    : KindClip(build, artFrames(build.element)), params_(std::move(params)) {
     setFrameScript(1, [this] {
-        if (spec_.stops) stop();
+        if (params_.stops) stop();
         offer();
     });
     placeChildren(build);
@@ -39,9 +39,9 @@ ItemHolder::ItemHolder(const runtime::KindBuild& build, ItemHolderSpec spec)
 void ItemHolder::offer() {
     // Once taken, the item lives in the bar and is no child of the holder any more: a
     // holder that passes frame 1 again leaves it alone there.
-    if (platform::DisplayObject* item = childByName(spec_.item)) level().add_list_fun(*item);
-    if (!spec_.shadow || !Var().flag(spec_.item + "Taken")) return;
-    if (platform::DisplayObject* shadow = childByName(*spec_.shadow)) shadow->setVisible(false);
+    if (platform::DisplayObject* item = childByName(params_.item)) level().add_list_fun(*item);
+    if (!params_.shadow || !Var().flag(params_.item + "Taken")) return;
+    if (platform::DisplayObject* shadow = childByName(*params_.shadow)) shadow->setVisible(false);
 }
 
 }  // namespace kinds

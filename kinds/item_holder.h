@@ -9,26 +9,26 @@ namespace kinds {
 
 // A clip that holds one collectable item, its child named by the item key, and offers it
 // for pick-up on its first frame; its own art stays when the item is taken.
-struct ItemHolderSpec {
+struct ItemHolderParams {
     std::string item;
     // A holder that does not stop offers its item again on each pass of frame 1.
     bool stops = true;
     // A child hidden once the item is taken (the item's shadow).
     std::optional<std::string> shadow;
 
-    static ItemHolderSpec read(const runtime::Element& instance);
+    static ItemHolderParams read(const runtime::Element& instance);
     runtime::KindReferences references() const;
 };
 
 class ItemHolder final : public KindClip {
   public:
-    using Spec = ItemHolderSpec;
-    ItemHolder(const runtime::KindBuild& build, Spec spec);
+    using Params = ItemHolderParams;
+    ItemHolder(const runtime::KindBuild& build, Params params);
 
   private:
     void offer();
 
-    ItemHolderSpec spec_;
+    ItemHolderParams params_;
 };
 
 }  // namespace kinds

@@ -5,16 +5,10 @@ namespace kinds {
 using runtime::Element;
 using runtime::JsonNode;
 
-const Element* childNamed(const Element& instance, std::string_view name) {
-    for (const Element& child : instance.children)
-        if (child.name == name) return &child;
-    return nullptr;
-}
-
 const Element& requireChild(const Element& instance, const std::string& name, const JsonNode& at) {
-    const Element* child = childNamed(instance, name);
-    if (!child) at.fail("the clip has no child " + runtime::inQuotes(name));
-    return *child;
+    for (const Element& child : instance.children)
+        if (child.name == name) return child;
+    at.fail("the clip has no child " + runtime::inQuotes(name));
 }
 
 std::string numbered(std::string_view stem, int number) {

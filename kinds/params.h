@@ -16,8 +16,6 @@ inline runtime::JsonNode paramsOf(const runtime::Element& instance) {
     return runtime::JsonNode(instance.params, "");
 }
 
-// The direct child of `instance` with this name, or null.
-const runtime::Element* childNamed(const runtime::Element& instance, std::string_view name);
 // The direct child `name`; fails at the field `at` when the instance has none.
 const runtime::Element& requireChild(const runtime::Element& instance, const std::string& name,
                                      const runtime::JsonNode& at);
@@ -26,30 +24,30 @@ std::string numbered(std::string_view stem, int number);
 // A frame count or frame number field: a whole number of at least `least`.
 int integerAtLeast(const runtime::JsonNode& node, int least);
 
-// Checks an instance by reading its params into the kind's spec: `Spec::read` fails on the
+// Checks an instance by reading its params into the kind's Params: `Params::read` fails on the
 // first fault (a PackageProblem with its path), and `references()` lists what it names.
-template <class Spec>
-class SpecValidator final : public runtime::KindValidator {
+template <class Params>
+class ParamsValidator final : public runtime::KindValidator {
   public:
     std::vector<runtime::KindProblem> check(const runtime::Element& instance) const override {
         try {
-            Spec::read(instance);
+            Params::read(instance);
             return {};
         } catch (const runtime::PackageProblem& problem) {
             return {{problem.path(), problem.problem()}};
         }
     }
     runtime::KindReferences references(const runtime::Element& instance) const override {
-        return Spec::read(instance).references();
+        return Params::read(instance).references();
     }
 };
 
-// The spec of an instance for its factory; none for an instance whose params are faulty
+// The params of an instance for its factory; none for an instance whose params are faulty
 // (the loader refuses such packages, so a factory meets one only when called directly).
-template <class Spec>
-std::optional<Spec> readSpec(const runtime::Element& instance) {
+template <class Params>
+std::optional<Params> readParams(const runtime::Element& instance) {
     try {
-        return Spec::read(instance);
+        return Params::read(instance);
     } catch (const runtime::PackageProblem&) {
         return std::nullopt;
     }

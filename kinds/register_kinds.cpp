@@ -18,14 +18,15 @@ namespace {
 
 template <class Kind>
 platform::DisplayPtr buildKind(const runtime::KindBuild& build) {
-    std::optional<typename Kind::Spec> spec = readSpec<typename Kind::Spec>(build.element);
-    if (!spec) return nullptr;
-    return std::make_shared<Kind>(build, std::move(*spec));
+    std::optional<typename Kind::Params> params = readParams<typename Kind::Params>(build.element);
+    if (!params) return nullptr;
+    return std::make_shared<Kind>(build, std::move(*params));
 }
 
 template <class Kind>
 void addKind(runtime::KindRegistry& registry, const char* name) {
-    registry.add(name, std::make_unique<SpecValidator<typename Kind::Spec>>(), &buildKind<Kind>);
+    registry.add(name, std::make_unique<ParamsValidator<typename Kind::Params>>(),
+                 &buildKind<Kind>);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 namespace kinds {
 
-SelfHidingPart::SelfHidingPart(const runtime::KindBuild& build, Spec)
+SelfHidingPart::SelfHidingPart(const runtime::KindBuild& build, Params)
     : KindClip(build, artFrames(build.element)) {
     setFrameScript(1, [this] { setVisible(false); });
     placeChildren(build);

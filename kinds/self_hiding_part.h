@@ -8,8 +8,8 @@ namespace kinds {
 // A part that hides itself on its first frame; hidden, it takes no presses.
 class SelfHidingPart final : public KindClip {
   public:
-    using Spec = NoParams;
-    SelfHidingPart(const runtime::KindBuild& build, Spec spec);
+    using Params = NoParams;
+    SelfHidingPart(const runtime::KindBuild& build, Params params);
 };
 
 }  // namespace kinds

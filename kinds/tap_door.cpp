@@ -23,50 +23,50 @@ bool isDoorName(const std::string& name) {
 
 }  // namespace
 
-TapDoorSpec TapDoorSpec::read(const Element& instance) {
+TapDoorParams TapDoorParams::read(const Element& instance) {
     const JsonNode params = paramsOf(instance);
     params.allowOnly({"door", "tap", "end", "input_on", "end_action"});
-    TapDoorSpec spec;
+    TapDoorParams result;
     const JsonNode door = params.field("door");
-    spec.door = door.string();
-    if (!isDoorName(spec.door)) door.fail("expected a door name \"door1\", \"door2\", ...");
+    result.door = door.string();
+    if (!isDoorName(result.door)) door.fail("expected a door name \"door1\", \"door2\", ...");
     if (const auto tap = params.optionalField("tap")) {
-        spec.tap = tap->string();
-        requireChild(instance, *spec.tap, *tap);
+        result.tap = tap->string();
+        requireChild(instance, *result.tap, *tap);
     }
-    spec.reveal = Reveal::read(params, {});
-    spec.endAction =
+    result.reveal = Reveal::read(params, {});
+    result.endAction =
         EndAction::read(params, instance,
                         {EndAction::Form::Offer, EndAction::Form::SetFlag, EndAction::Form::Link});
-    if (spec.tap && spec.tap == spec.endAction.endFrameChild())
+    if (result.tap && result.tap == result.endAction.endFrameChild())
         params.field("tap").fail("the closed door's tap child cannot stand on its end frame too");
-    return spec;
+    return result;
 }
 
-runtime::KindReferences TapDoorSpec::references() const {
+runtime::KindReferences TapDoorParams::references() const {
     runtime::KindReferences refs;
     refs.flags.push_back({door + "_open", "door"});
     endAction.addReferences(refs);
     return refs;
 }
 
-TapDoor::TapDoor(const runtime::KindBuild& build, TapDoorSpec spec)
-    : KindClip(build, spec.reveal.end), spec_(std::move(spec)) {
+TapDoor::TapDoor(const runtime::KindBuild& build, Params params)
+    : KindClip(build, params.reveal.end), params_(std::move(params)) {
     FrameScripts scripts;
     Spans spans;
     scripts.add(1, [this] { armDoor(); });
-    spec_.reveal.addScripts(scripts, level());
-    finishOn(spec_.reveal.end, spec_.endAction, scripts, spans);
+    params_.reveal.addScripts(scripts, level());
+    finishOn(params_.reveal.end, params_.endAction, scripts, spans);
     scripts.installOn(*this);
     // The tap child is there only while the door is closed.
-    if (spec_.tap) spans[*spec_.tap] = {1, 1};
+    if (params_.tap) spans[*params_.tap] = {1, 1};
     placeChildren(build, spans);
 }
 
 void TapDoor::armDoor() {
     stop();
-    platform::DisplayObject* tap = spec_.tap ? childByName(*spec_.tap) : this;
-    if (tap) level().doors_open_fun(*tap, *this, spec_.door, "end");
+    platform::DisplayObject* tap = params_.tap ? childByName(*params_.tap) : this;
+    if (tap) level().doors_open_fun(*tap, *this, params_.door, "end");
 }
 
 }  // namespace kinds

@@ -2,7 +2,7 @@
 
 namespace kinds {
 
-TransparentInertPart::TransparentInertPart(const runtime::KindBuild& build, Spec)
+TransparentInertPart::TransparentInertPart(const runtime::KindBuild& build, Params)
     : KindClip(build, artFrames(build.element)) {
     setFrameScript(1, [this] {
         setAlpha(0);

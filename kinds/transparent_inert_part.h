@@ -8,8 +8,8 @@ namespace kinds {
 // A part that is not seen and lets presses fall through to whatever lies beneath it.
 class TransparentInertPart final : public KindClip {
   public:
-    using Spec = NoParams;
-    TransparentInertPart(const runtime::KindBuild& build, Spec spec);
+    using Params = NoParams;
+    TransparentInertPart(const runtime::KindBuild& build, Params params);
 };
 
 }  // namespace kinds

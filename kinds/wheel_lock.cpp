@@ -58,36 +58,37 @@ Condition readCondition(const JsonNode& node) {
     return condition;
 }
 
-WheelLockSpec::Press readPress(const JsonNode& node) {
+WheelLockParams::Press readPress(const JsonNode& node) {
     const std::string form = node.string();
-    if (form == "stepping") return WheelLockSpec::Press::Stepping;
-    if (form == "guarded") return WheelLockSpec::Press::Guarded;
+    if (form == "stepping") return WheelLockParams::Press::Stepping;
+    if (form == "guarded") return WheelLockParams::Press::Guarded;
     node.fail("unknown press form " + runtime::inQuotes(form) + " (stepping, guarded)");
 }
 
 }  // namespace
 
-WheelLockSpec WheelLockSpec::read(const Element& instance) {
+WheelLockParams WheelLockParams::read(const Element& instance) {
     const JsonNode params = paramsOf(instance);
     params.allowOnly({"answer", "press", "gate", "solved", "uses_up", "end", "input_on",
                       "win_frame", "show_answer", "end_action"});
-    WheelLockSpec spec;
-    spec.answer = readAnswer(params, instance);
-    spec.press = readPress(params.field("press"));
+    WheelLockParams result;
+    result.answer = readAnswer(params, instance);
+    result.press = readPress(params.field("press"));
     for (const JsonNode& condition : params.field("gate").elements())
-        spec.gate.push_back(readCondition(condition));
-    spec.solved = params.field("solved").string();
-    if (const auto usesUp = params.optionalField("uses_up")) spec.usesUp = usesUp->string();
-    spec.reveal = Reveal::read(params, {.twoFrame = true, .inputStaysOff = true, .winFrame = true});
-    spec.showAnswer = params.booleanOr("show_answer", false);
-    spec.endAction =
+        result.gate.push_back(readCondition(condition));
+    result.solved = params.field("solved").string();
+    if (const auto usesUp = params.optionalField("uses_up")) result.usesUp = usesUp->string();
+    result.reveal =
+        Reveal::read(params, {.twoFrame = true, .inputStaysOff = true, .winFrame = true});
+    result.showAnswer = params.booleanOr("show_answer", false);
+    result.endAction =
         EndAction::read(params, instance,
                         {EndAction::Form::Offer, EndAction::Form::SetFlag, EndAction::Form::Nothing,
                          EndAction::Form::LevelEnd, EndAction::Form::UnlockRoom});
-    return spec;
+    return result;
 }
 
-runtime::KindReferences WheelLockSpec::references() const {
+runtime::KindReferences WheelLockParams::references() const {
     runtime::KindReferences refs;
     for (std::size_t i = 0; i < gate.size(); ++i) {
         const std::string path = "gate[" + std::to_string(i) + "]";
@@ -102,21 +103,21 @@ runtime::KindReferences WheelLockSpec::references() const {
     return refs;
 }
 
-WheelLock::WheelLock(const runtime::KindBuild& build, WheelLockSpec spec)
-    : KindClip(build, spec.reveal.end), spec_(std::move(spec)) {
+WheelLock::WheelLock(const runtime::KindBuild& build, Params params)
+    : KindClip(build, params.reveal.end), params_(std::move(params)) {
     FrameScripts scripts;
     Spans spans;
     scripts.add(1, [this] { waitFrame(); });
-    spec_.reveal.addScripts(scripts, level());
-    if (spec_.showAnswer) scripts.add(2, [this] { turnWheelsToAnswer(); });
-    finishOn(spec_.reveal.end, spec_.endAction, scripts, spans);
+    params_.reveal.addScripts(scripts, level());
+    if (params_.showAnswer) scripts.add(2, [this] { turnWheelsToAnswer(); });
+    finishOn(params_.reveal.end, params_.endAction, scripts, spans);
     scripts.installOn(*this);
     placeChildren(build, spans);
 }
 
 void WheelLock::waitFrame() {
     stop();
-    if (Var().flag(spec_.solved)) {
+    if (Var().flag(params_.solved)) {
         gotoAndStop(std::string_view("end"));
         return;
     }
@@ -124,9 +125,9 @@ void WheelLock::waitFrame() {
 }
 
 void WheelLock::armWheels() {
-    const bool guarded = spec_.press == WheelLockSpec::Press::Guarded;
+    const bool guarded = params_.press == WheelLockParams::Press::Guarded;
     const char* key = guarded ? "fun1" : "b_click_func";
-    for (std::size_t i = 0; i < spec_.answer.size(); ++i) {
+    for (std::size_t i = 0; i < params_.answer.size(); ++i) {
         Clip* wheel = this->wheel(i);
         if (!wheel) continue;
         if (guarded) wheel->setHandCursor(true);
@@ -136,33 +137,34 @@ void WheelLock::armWheels() {
 }
 
 void WheelLock::pressWheel(Clip& wheel) {
-    if (spec_.press == WheelLockSpec::Press::Guarded && Var().flag(spec_.solved)) return;
+    if (params_.press == WheelLockParams::Press::Guarded && Var().flag(params_.solved)) return;
     // Wheels do not wrap: the last face stays.
     if (wheel.currentFrame() < wheel.totalFrames()) wheel.gotoAndStop(wheel.currentFrame() + 1);
     if (gateHolds()) compare();
 }
 
 bool WheelLock::gateHolds() const {
-    return std::all_of(spec_.gate.begin(), spec_.gate.end(), [this](const Condition& condition) {
-        if (condition.kind == Condition::Kind::CounterAtLeast)
-            return Var().number(condition.name) >= condition.count;
-        return Var().flag(condition.name);
-    });
+    return std::all_of(params_.gate.begin(), params_.gate.end(),
+                       [this](const Condition& condition) {
+                           if (condition.kind == Condition::Kind::CounterAtLeast)
+                               return Var().number(condition.name) >= condition.count;
+                           return Var().flag(condition.name);
+                       });
 }
 
 void WheelLock::compare() {
-    for (std::size_t i = 0; i < spec_.answer.size(); ++i) {
+    for (std::size_t i = 0; i < params_.answer.size(); ++i) {
         const Clip* wheel = this->wheel(i);
-        if (!wheel || wheel->currentFrame() != spec_.answer[i]) return;
+        if (!wheel || wheel->currentFrame() != params_.answer[i]) return;
     }
-    if (spec_.usesUp) level().remove_inv_item(*spec_.usesUp);
-    Var().setFlag(spec_.solved, true);
+    if (params_.usesUp) level().remove_inv_item(*params_.usesUp);
+    Var().setFlag(params_.solved, true);
     gotoAndPlay(2);
 }
 
 void WheelLock::turnWheelsToAnswer() {
-    for (std::size_t i = 0; i < spec_.answer.size(); ++i)
-        if (Clip* wheel = this->wheel(i)) wheel->gotoAndStop(spec_.answer[i]);
+    for (std::size_t i = 0; i < params_.answer.size(); ++i)
+        if (Clip* wheel = this->wheel(i)) wheel->gotoAndStop(params_.answer[i]);
 }
 
 Clip* WheelLock::wheel(std::size_t index) const {

@@ -14,7 +14,7 @@ namespace kinds {
 // A code lock: wheels b1..bN whose frames are their faces. Each wheel shows face 1 when the
 // lock is built and steps one face per press, never wrapping; once the gate holds, every
 // press compares all wheels with the answer, and a full match solves the lock.
-struct WheelLockSpec {
+struct WheelLockParams {
     // Stepping: no hand cursor, presses step on after the solve. Guarded: hand cursor,
     // presses do nothing once the lock is solved.
     enum class Press { Stepping, Guarded };
@@ -28,14 +28,14 @@ struct WheelLockSpec {
     bool showAnswer = false;  // frame 2 turns every wheel to its answer face
     EndAction endAction;
 
-    static WheelLockSpec read(const runtime::Element& instance);
+    static WheelLockParams read(const runtime::Element& instance);
     runtime::KindReferences references() const;
 };
 
 class WheelLock final : public KindClip {
   public:
-    using Spec = WheelLockSpec;
-    WheelLock(const runtime::KindBuild& build, Spec spec);
+    using Params = WheelLockParams;
+    WheelLock(const runtime::KindBuild& build, Params params);
 
   private:
     void waitFrame();
@@ -46,7 +46,7 @@ class WheelLock final : public KindClip {
     void turnWheelsToAnswer();
     platform::Clip* wheel(std::size_t index) const;
 
-    WheelLockSpec spec_;
+    WheelLockParams params_;
 };
 
 }  // namespace kinds

@@ -64,7 +64,7 @@ void MenuClip::placeTitle() {
 
 void MenuClip::placeLevelSelect() {
     place(kLevelSelectFrame, kLevelSelectFrame, [] {
-        return looks::text("select_txt", {100, 50, 600, 60}, "Choose a level", 40,
+        return looks::text("select_txt", {100, 78, 600, 60}, "Choose a level", 36,
                            looks::kTitleColor);
     });
     for (int k = 1; k <= levels::kCount; ++k) {
