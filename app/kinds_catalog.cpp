@@ -1,9 +1,13 @@
 #include "app/kinds_catalog.h"
 
+#include "kinds/register_kinds.h"
+
 namespace app {
 
 runtime::KindRegistry gameKinds() {
-    return {};
+    runtime::KindRegistry registry;
+    kinds::registerKinds(registry);
+    return registry;
 }
 
 }  // namespace app
