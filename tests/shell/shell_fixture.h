@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,10 +42,11 @@ protected:
         launchWith(levels, support);
     }
     void launchWith(LevelFactory& factory,
-                    platform::AdSupport support = platform::AdSupport::Supported) {
+                    platform::AdSupport support = platform::AdSupport::Supported,
+                    const std::filesystem::path& assetFolder = kAssetFolder) {
         ads = std::make_unique<platform::LocalAds>(host.engine().scheduler(), support);
         shell = std::make_unique<Shell>(
-            ShellServices{host.engine(), host.device(), host.sound(), *ads, factory, kAssetFolder});
+            ShellServices{host.engine(), host.device(), host.sound(), *ads, factory, assetFolder});
     }
 
     AdMobPushExample& document() const { return shell->document(); }
