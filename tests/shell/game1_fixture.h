@@ -59,6 +59,15 @@ protected:
         host.move(at);
         host.tap(at);
     }
+    // Home is clicked; when the one pointer is held by a drag, the click comes on its own and
+    // the held pointer is released afterwards.
+    void pressHome() {
+        if (!host.stage().isPointerDown()) return goHome();
+        const platform::DisplayPtr home = find("menu.home")->self();
+        home->dispatch(
+            {platform::EventType::Click, home.get(), home.get(), home->stageBounds().centre()});
+        host.release(host.stage().pointer());
+    }
     // From the title screen into room 1, then into the basket view with oyster1 in it.
     void enterBasketView() {
         pressNamed("playbtn");
@@ -72,9 +81,17 @@ protected:
     void playWalkthroughThrough(std::string_view last) {
         play::Script script = walkthroughThrough(last);
         ASSERT_FALSE(script.commands.empty()) << "the walkthrough has no line " << last;
+        playScript(script);
+    }
+    void playScript(const play::Script& script) {
         play::Player player(host, openingStarter(), nullptr);
         const std::vector<std::string> failures = player.run(script);
         ASSERT_TRUE(failures.empty()) << failures.front();
+    }
+    static play::Script walkthrough() {
+        std::ifstream file(kOysterFolder / "walkthrough.play");
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        return std::get<play::Script>(play::parseScript(text));
     }
 
     // Every field of the shown level's state store as text.
@@ -109,9 +126,7 @@ protected:
 
 private:
     static play::Script walkthroughThrough(std::string_view last) {
-        std::ifstream file(kOysterFolder / "walkthrough.play");
-        const std::string text{std::istreambuf_iterator<char>(file), {}};
-        play::Script script = std::get<play::Script>(play::parseScript(text));
+        play::Script script = walkthrough();
         for (std::size_t i = 0; i < script.commands.size(); ++i) {
             if (lineText(script.commands[i]) != last) continue;
             script.commands.resize(i + 1);

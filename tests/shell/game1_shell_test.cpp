@@ -84,14 +84,6 @@ public:
 
 protected:
     void reachMoment() { (this->*GetParam().reach)(); }
-    // The one pointer may be held by a drag; the click on home then comes on its own.
-    void pressHome() {
-        if (!host.stage().isPointerDown()) return goHome();
-        const platform::DisplayPtr home = find("menu.home")->self();
-        home->dispatch(
-            {platform::EventType::Click, home.get(), home.get(), home->stageBounds().centre()});
-        host.release(host.stage().pointer());
-    }
 
     void beforeTheLoadCompletes() { openLevel(1); }
     void duringAFlyToTheBar() {
