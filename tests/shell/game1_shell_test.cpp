@@ -18,7 +18,7 @@ TEST_F(Game1ShellTest, OpensOnItsTitleScreenBelowTheHomeButton) {
     openGame1();
     ASSERT_NE(game(), nullptr);
     EXPECT_EQ(game()->currentLabel(), "start");
-    EXPECT_EQ(play::findOnStage(host.stage(), "playbtn")->isOnStage(), true);
+    EXPECT_TRUE(play::findOnStage(host.stage(), "playbtn")->isOnStage());
     const std::weak_ptr<DisplayObject> level = game()->self();
 
     const platform::Point home = find("menu.home")->stageBounds().centre();
