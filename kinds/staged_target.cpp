@@ -127,7 +127,8 @@ Stage readStage(const JsonNode& node, const Element& instance, int previousWait)
 
 // Every label the timeline carries names one frame: the wait frames', the transitions' and
 // the end frame's.
-void checkLabelsDistinct(const StagedTargetParams& target, const JsonNode& stages) {
+void checkLabelsDistinct(const StagedTargetParams& target, const JsonNode& params) {
+    const JsonNode stages = params.field("stages");
     std::set<std::string> seen;
     auto claim = [&seen](const std::string& label, const JsonNode& at) {
         if (!seen.insert(label).second)
@@ -141,7 +142,7 @@ void checkLabelsDistinct(const StagedTargetParams& target, const JsonNode& stage
         const auto next = transitionLabel(stage.label);
         if (next && stage.wait + 1 < target.nextStop(i)) claim(*next, nodes[i].field("label"));
     }
-    claim(target.endLabel, stages);
+    claim(target.endLabel, params.field("end"));
 }
 
 void checkDoorsRest(const StagedTargetParams& target, const JsonNode& stages) {
@@ -154,15 +155,20 @@ void checkDoorsRest(const StagedTargetParams& target, const JsonNode& stages) {
     }
 }
 
+bool isPiece(const StageEvent& event, const std::string& name) {
+    for (int k = 1; k <= event.count; ++k)
+        if (numbered(event.stem, k) == name) return true;
+    return false;
+}
+
 void checkEventChildren(const StagedTargetParams& target, const JsonNode& params) {
     const auto reward = target.endAction.endFrameChild();
     if (!reward) return;
     for (const Stage& stage : target.stages) {
         const StageEvent& event = stage.event;
-        const bool clash =
-            (event.kind == StageEvent::Kind::Tap && event.child == *reward) ||
-            (event.kind == StageEvent::Kind::Door && event.tap == *reward) ||
-            (event.kind == StageEvent::Kind::Pieces && reward->starts_with(event.stem));
+        const bool clash = (event.kind == StageEvent::Kind::Tap && event.child == *reward) ||
+                           (event.kind == StageEvent::Kind::Door && event.tap == *reward) ||
+                           (event.kind == StageEvent::Kind::Pieces && isPiece(event, *reward));
         if (clash)
             params.field("end_action")
                 .fail("the reward child " + runtime::inQuotes(*reward) +
@@ -198,7 +204,7 @@ StagedTargetParams StagedTargetParams::read(const Element& instance) {
     result.endAction = EndAction::read(
         params, instance,
         {EndAction::Form::Offer, EndAction::Form::SetFlag, EndAction::Form::Nothing});
-    checkLabelsDistinct(result, stages);
+    checkLabelsDistinct(result, params);
     checkDoorsRest(result, stages);
     checkEventChildren(result, params);
     return result;
