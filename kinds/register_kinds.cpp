@@ -5,11 +5,14 @@
 #include "kinds/collection_board.h"
 #include "kinds/drop_target.h"
 #include "kinds/hand_cursor_part.h"
+#include "kinds/inert_part.h"
 #include "kinds/item_holder.h"
 #include "kinds/params.h"
 #include "kinds/self_hiding_part.h"
+#include "kinds/staged_target.h"
 #include "kinds/tap_door.h"
 #include "kinds/transparent_inert_part.h"
+#include "kinds/transparent_part.h"
 #include "kinds/wheel_lock.h"
 
 namespace kinds {
@@ -40,6 +43,9 @@ void registerKinds(runtime::KindRegistry& registry) {
     addKind<HandCursorPart>(registry, "HandCursorPart");
     addKind<SelfHidingPart>(registry, "SelfHidingPart");
     addKind<TransparentInertPart>(registry, "TransparentInertPart");
+    addKind<StagedTarget>(registry, "StagedTarget");
+    addKind<TransparentPart>(registry, "TransparentPart");
+    addKind<InertPart>(registry, "InertPart");
 }
 
 }  // namespace kinds
