@@ -10,12 +10,13 @@ struct PartCase {
     bool visible;
     double alpha;
     bool handCursor;
+    bool playing;
     bool takesThePress;  // else the press lands on what lies beneath
 };
 
 class SmallPart : public KindTest, public ::testing::WithParamInterface<PartCase> {};
 
-TEST_P(SmallPart, SetsItsOnePropertyOnFrameOneAndKeepsPlaying) {
+TEST_P(SmallPart, SetsItsOnePropertyOnFrameOne) {
     auto beneath = std::make_shared<platform::Clip>("beneath");
     beneath->look().shape = platform::Shape::Rectangle;
     beneath->look().box = {0, 0, 100, 100};
@@ -28,7 +29,7 @@ TEST_P(SmallPart, SetsItsOnePropertyOnFrameOneAndKeepsPlaying) {
     EXPECT_EQ(clip->visible(), GetParam().visible);
     EXPECT_EQ(clip->alpha(), GetParam().alpha);
     EXPECT_EQ(clip->handCursor(), GetParam().handCursor);
-    EXPECT_TRUE(clip->isPlaying());
+    EXPECT_EQ(clip->isPlaying(), GetParam().playing);
     platform::DisplayObject* target = stage.targetAt({50, 50});
     const bool onPart = target == clip.get() || target == child("art");
     EXPECT_EQ(onPart, GetParam().takesThePress);
@@ -36,9 +37,12 @@ TEST_P(SmallPart, SetsItsOnePropertyOnFrameOneAndKeepsPlaying) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SmallPart,
-                         ::testing::Values(PartCase{"HandCursorPart", true, 1, true, true},
-                                           PartCase{"SelfHidingPart", false, 1, false, false},
-                                           PartCase{"TransparentInertPart", true, 0, false, false}),
+                         ::testing::Values(PartCase{"HandCursorPart", true, 1, true, true, true},
+                                           PartCase{"SelfHidingPart", false, 1, false, true, false},
+                                           PartCase{"TransparentInertPart", true, 0, false, true,
+                                                    false},
+                                           PartCase{"TransparentPart", true, 0, false, true, true},
+                                           PartCase{"InertPart", true, 1, false, false, false}),
                          [](const auto& info) { return std::string(info.param.kind); });
 
 }  // namespace

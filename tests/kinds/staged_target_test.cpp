@@ -15,10 +15,20 @@ using ::testing::Not;
 
 // Every staged target the levels place, each with the events that move it on, written as the
 // level's rules and the player would bring them about.
-json shapes() {
+struct Shape {
+    json data;
+};
+
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.data["shape"].get<std::string>();
+}
+
+std::vector<Shape> shapes() {
     std::ifstream file(std::filesystem::path(GAME_SOURCE_DIR) /
                        "tests/kinds/fixtures/staged_shapes.json");
-    return json::parse(file);
+    std::vector<Shape> all;
+    for (json& shape : json::parse(file)) all.push_back({std::move(shape)});
+    return all;
 }
 
 std::vector<std::string> doneFlags(const json& event) {
@@ -36,7 +46,7 @@ bool touchesInput(const std::string& call) {
     return call.find("mouse_") != std::string::npos;
 }
 
-class StagedShape : public KindTest, public ::testing::WithParamInterface<json> {
+class StagedShape : public KindTest, public ::testing::WithParamInterface<Shape> {
 protected:
     StagedShape() {
         for (const json& event : shape()["events"])
@@ -49,7 +59,7 @@ protected:
                               runtime::FieldType::Boolean, false);
     }
 
-    const json& shape() const { return GetParam(); }
+    const json& shape() const { return GetParam().data; }
     const json& events() const { return shape()["events"]; }
 
     // The drop rule's test on the target: the frame it shows, or its current label.
@@ -149,8 +159,8 @@ TEST_P(StagedShape, AVisitRestsOnTheFirstStageStillWaitingWithoutReplaying) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StagedShape, ::testing::ValuesIn(shapes()),
-                         [](const ::testing::TestParamInfo<json>& info) {
-                             return info.param["shape"].get<std::string>();
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             return info.param.data["shape"].get<std::string>();
                          });
 
 }  // namespace
