@@ -1,5 +1,6 @@
 #include "tools/play/monkey.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <functional>
