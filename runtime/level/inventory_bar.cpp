@@ -27,14 +27,14 @@ void InventoryBar::reset() {
     waitingFlights_.clear();
     flyInProgress_ = false;
     ++play_;
-    DisplayObject* strip = level_.instance("invMc.mc");
-    invMc1_ = strip ? strip->asContainer() : nullptr;
+    DisplayObject* bound = level_.instance("invMc.mc");
+    invMc1_ = bound && bound->asContainer() ? bound->self() : nullptr;
 }
 
 void InventoryBar::wireArrows() {
-    if (invMc1_) {
-        invMc1_->setX(0);
-        invMc1_->setField("vx", 0);
+    if (strip()) {
+        strip()->setX(0);
+        strip()->setField("vx", 0);
     }
     const struct {
         const char* name;
@@ -73,14 +73,14 @@ void InventoryBar::inv_fun(DisplayObject& item) {
 
 void InventoryBar::startFly(DisplayObject& item) {
     platform::Container* bar = barContainer();
-    if (!bar || !invMc1_) return;
+    if (!bar || !strip()) return;
     level_.mouse_disable_fun();
     flyInProgress_ = true;
-    invMc1_->setX(0);
-    invMc1_->setField("vx", 0);
+    strip()->setX(0);
+    strip()->setField("vx", 0);
     const Point start = item.parent() ? item.parent()->localToStage({item.x(), item.y()})
                                       : Point{item.x(), item.y()};
-    const Point end = invMc1_->localToStage({geometry_.pitch, 0});
+    const Point end = strip()->localToStage({geometry_.pitch, 0});
     for (const DisplayPtr& listed : invArr_) {
         listed->setField("vx", listed->field("vx") + geometry_.pitch);
         moveToSlotTarget(*listed);
@@ -116,7 +116,7 @@ void InventoryBar::inv_fun1(const DisplayPtr& item) {
     item->setMotionBlur(false);
     item->setAlpha(1);
     level_.mouse_enable_fun();
-    invMc1_->addChild(item);
+    strip()->addChild(item);
     item->setPosition(geometry_.pitch, 0);
     item->setField("vx", geometry_.pitch);
     item->setField("vy", 0);
@@ -177,15 +177,15 @@ void InventoryBar::re_arrange_fun(DisplayObject& item) {
     for (long i = r - 1; i >= 0; --i) {
         DisplayObject& older = *invArr_[static_cast<std::size_t>(i)];
         older.setField("vx", older.field("vx") - geometry_.pitch);
-        if (older.parent() == invMc1_) moveToSlotTarget(older);
+        if (older.parent() == strip()) moveToSlotTarget(older);
     }
     level_.timers().after(501, [this] { re_arrange_fun2(); });
 }
 
 void InventoryBar::re_arrange_fun2() {
-    if (!invMc1_) return;
-    const double target = invMc1_->field("vx");
-    if (target < 0) invMc1_->setField("vx", std::min(0.0, target + geometry_.pitch));
+    if (!strip()) return;
+    const double target = strip()->field("vx");
+    if (target < 0) strip()->setField("vx", std::min(0.0, target + geometry_.pitch));
 }
 
 void InventoryBar::remove_inv_item(std::string_view name) {
@@ -193,24 +193,24 @@ void InventoryBar::remove_inv_item(std::string_view name) {
 }
 
 DisplayObject* InventoryBar::visible_inv_item(std::string_view name) const {
-    if (!invMc1_) return nullptr;
+    if (!strip()) return nullptr;
     // The strip's own art is never an item, so only listed children count.
-    for (const platform::DisplayPtr& child : invMc1_->children())
+    for (const platform::DisplayPtr& child : strip()->children())
         if (child->name() == name && isListed(*child)) return child.get();
     return nullptr;
 }
 
 void InventoryBar::scrollStep() {
-    if (!invMc1_) return;
-    double target = invMc1_->field("vx");
+    if (!strip()) return;
+    double target = strip()->field("vx");
     if (moved) {
         target += speed;
         if (target >= 0) target = 0;
         const double hidden = std::max(0, static_cast<int>(invArr_.size()) - geometry_.visible);
         if (target <= -hidden * geometry_.pitch) target = -hidden * geometry_.pitch;
-        invMc1_->setField("vx", target);
+        strip()->setField("vx", target);
     }
-    invMc1_->setX(invMc1_->x() + (target - invMc1_->x()) * kEasing);
+    strip()->setX(strip()->x() + (target - strip()->x()) * kEasing);
 }
 
 void InventoryBar::over_fun(DisplayObject& arrow) {
@@ -227,8 +227,8 @@ void InventoryBar::out_fun(DisplayObject& arrow) {
 }
 
 void InventoryBar::returnToStrip(DisplayObject& item) {
-    if (!invMc1_) return;
-    invMc1_->addChild(item.self());
+    if (!strip()) return;
+    strip()->addChild(item.self());
     item.setPosition(item.field("vx"), item.field("vy"));
 }
 

@@ -50,7 +50,11 @@ public:
     // The list `invArr` without its empty entry 0, oldest first.
     const std::vector<platform::DisplayPtr>& items() const { return invArr_; }
     bool isListed(const platform::DisplayObject& item) const;
-    platform::Container* strip() const { return invMc1_; }
+    // The strip bound at set-up; it dies with the scenes of its span, and the handle with it.
+    platform::Container* strip() const {
+        const platform::DisplayPtr bound = invMc1_.lock();
+        return bound ? bound->asContainer() : nullptr;
+    }
     platform::Container* barContainer() const;
     const BarGeometry& geometry() const { return geometry_; }
     bool flying() const { return flyInProgress_; }
@@ -74,7 +78,7 @@ private:
 
     SceneTimeline& level_;
     BarGeometry geometry_;
-    platform::Container* invMc1_ = nullptr;
+    std::weak_ptr<platform::DisplayObject> invMc1_;
     std::vector<platform::DisplayPtr> invArr_;
     bool flyInProgress_ = false;
     int play_ = 0;  // counts set-ups and level ends, so a fly of an ended play is dropped

@@ -63,3 +63,18 @@ TEST_F(BuiltLevelFixture, InterfaceObjectsLieAboveTheSceneAndTheBlackOverlayOnTo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuiltLevelFixture, ARemovalJustBeforeTheLevelEndLeavesNothingDangling) {
+    play();
+    give("coin1");
+    give("coin2");
+    level->remove_inv_item("coin2");
+    level->gover_fun();
+    EXPECT_EQ(level->currentLabel(), "gover");
+    host.advance(600);  // the removal's scroll correction comes after the bar has gone
+    EXPECT_EQ(level->bar().strip(), nullptr);
+}
+
+}  // namespace
