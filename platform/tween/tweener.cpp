@@ -65,10 +65,10 @@ void Tweener::takeOver(const DisplayObject& target, TweenProperty property) {
     }
 }
 
-void Tweener::add(std::uint64_t scope, const DisplayPtr& target, TweenSpec spec) {
+void Tweener::add(std::uint64_t scope, const DisplayPtr& target, TweenSpec request) {
     if (!target) return;
-    Tween tween{scope, target, target.get(), clock_.now(), std::move(spec), {}, true};
-    for (const TweenTarget& to : tween.spec.to) {
+    Tween tween{scope, target, target.get(), clock_.now(), std::move(request), {}, true};
+    for (const TweenTarget& to : tween.request.to) {
         takeOver(*target, to.property);
         tween.channels.push_back({to.property, readProperty(*target, to.property), to.value, true});
     }
@@ -78,7 +78,7 @@ void Tweener::add(std::uint64_t scope, const DisplayPtr& target, TweenSpec spec)
 void Tweener::apply(Tween& tween, double progress) const {
     const DisplayPtr target = tween.target.lock();
     if (!target) return;
-    const auto& control = tween.spec.control;
+    const auto& control = tween.request.control;
     for (const Channel& channel : tween.channels) {
         if (!channel.active) continue;
         double value = channel.from + (channel.to - channel.from) * progress;
@@ -104,14 +104,14 @@ void Tweener::update() {
             continue;
         }
         const Millis elapsed = clock_.now() - tweens_[i].start;
-        const Millis duration = std::max<Millis>(1, tweens_[i].spec.duration);
+        const Millis duration = std::max<Millis>(1, tweens_[i].request.duration);
         const double t =
             std::min(1.0, static_cast<double>(elapsed) / static_cast<double>(duration));
-        apply(tweens_[i], ease(tweens_[i].spec.easing, t));
+        apply(tweens_[i], ease(tweens_[i].request.easing, t));
         if (t < 1) continue;
         tweens_[i].alive = false;
-        if (tweens_[i].spec.onComplete) {
-            const std::function<void()> done = std::move(tweens_[i].spec.onComplete);
+        if (tweens_[i].request.onComplete) {
+            const std::function<void()> done = std::move(tweens_[i].request.onComplete);
             done();
         }
     }

@@ -57,12 +57,12 @@ private:
         std::weak_ptr<DisplayObject> target;
         const DisplayObject* targetKey;
         Millis start;
-        TweenSpec spec;
+        TweenSpec request;
         std::vector<Channel> channels;
         bool alive;
     };
 
-    void add(std::uint64_t scope, const DisplayPtr& target, TweenSpec spec);
+    void add(std::uint64_t scope, const DisplayPtr& target, TweenSpec request);
     void cancelScope(std::uint64_t scope);
     void takeOver(const DisplayObject& target, TweenProperty property);
     void apply(Tween& tween, double progress) const;
@@ -82,8 +82,8 @@ public:
     TweenScope(const TweenScope&) = delete;
     TweenScope& operator=(const TweenScope&) = delete;
 
-    void to(const DisplayPtr& target, TweenSpec spec) {
-        tweener_.add(id_, target, std::move(spec));
+    void to(const DisplayPtr& target, TweenSpec request) {
+        tweener_.add(id_, target, std::move(request));
     }
     void cancelAll() { tweener_.cancelScope(id_); }
     Tweener& tweener() const { return tweener_; }

@@ -8,14 +8,14 @@ namespace runtime {
 namespace {
 
 platform::DisplayPtr buildText(const Element& element) {
-    const TextSpec& spec = *element.text;
-    auto field = std::make_shared<platform::TextField>(element.name, spec.box);
-    field->setText(spec.text);
-    field->setFontSize(spec.size);
-    field->setColor(spec.color);
-    field->setAlign(spec.align);
-    field->setWordWrap(spec.wrap);
-    field->setBold(spec.bold);
+    const TextSpec& look = *element.text;
+    auto field = std::make_shared<platform::TextField>(element.name, look.box);
+    field->setText(look.text);
+    field->setFontSize(look.size);
+    field->setColor(look.color);
+    field->setAlign(look.align);
+    field->setWordWrap(look.wrap);
+    field->setBold(look.bold);
     return field;
 }
 

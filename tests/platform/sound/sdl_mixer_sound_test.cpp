@@ -83,12 +83,12 @@ TEST_F(MixerSoundTest, TheLibrarySoundsAreShortAndDistinct) {
     std::vector<std::vector<Uint8>> seen;
     for (const std::string_view name : kLibrarySounds) {
         const std::string path = kSoundDir + "/" + std::string(name) + ".wav";
-        SDL_AudioSpec spec;
+        SDL_AudioSpec format;
         Uint8* data = nullptr;
         Uint32 length = 0;
-        ASSERT_TRUE(SDL_LoadWAV(path.c_str(), &spec, &data, &length)) << path << SDL_GetError();
-        const double seconds = static_cast<double>(length) /
-                               (spec.freq * spec.channels * SDL_AUDIO_BITSIZE(spec.format) / 8);
+        ASSERT_TRUE(SDL_LoadWAV(path.c_str(), &format, &data, &length)) << path << SDL_GetError();
+        const double seconds = static_cast<double>(length) / (format.freq * format.channels *
+                                                              SDL_AUDIO_BITSIZE(format.format) / 8);
         EXPECT_GT(seconds, 0.02) << name;
         EXPECT_LT(seconds, 1.0) << name;
         std::vector<Uint8> samples(data, data + length);

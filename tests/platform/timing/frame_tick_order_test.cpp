@@ -9,7 +9,7 @@
 #include "platform/timing/scheduler.h"
 #include "platform/tween/tweener.h"
 #include "tests/platform/display/scene_builders.h"
-#include "tests/platform/tween/tween_specs.h"
+#include "tests/platform/tween/tween_requests.h"
 
 namespace platform {
 namespace {

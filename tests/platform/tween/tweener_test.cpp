@@ -10,7 +10,7 @@
 
 #include "platform/timing/scheduler.h"
 #include "tests/platform/display/scene_builders.h"
-#include "tests/platform/tween/tween_specs.h"
+#include "tests/platform/tween/tween_requests.h"
 
 namespace platform {
 namespace {
