@@ -1,7 +1,5 @@
 #include "tools/play/starters.h"
 
-#include "runtime/level/level_builder.h"
-#include "runtime/package/package_loader.h"
 #include "shell/menu_clip.h"
 #include "shell/settings.h"
 #include "tools/play/level_subject.h"
@@ -10,7 +8,9 @@ namespace play {
 
 Starters::Starters(platform::HeadlessHost& host, const runtime::KindRegistry& kinds,
                    std::filesystem::path assetFolder)
-    : host_(host), kinds_(kinds), assetFolder_(std::move(assetFolder)) {}
+    : host_(host),
+      assetFolder_(std::move(assetFolder)),
+      factory_(kinds, std::string(shell::settings::kStoreUrl)) {}
 
 Starters::~Starters() {
     stopAll();
@@ -18,11 +18,9 @@ Starters::~Starters() {
 
 void Starters::stopAll() {
     shell_.reset();
-    factory_.reset();
     ads_.reset();
     if (level_) {
-        level_->shutDown();
-        host_.stage().removeChild(level_.get());
+        host_.stage().removeChild(level_->root().get());
         level_.reset();
     }
 }
@@ -33,30 +31,23 @@ std::variant<std::unique_ptr<Subject>, std::string> Starters::start(const Comman
     return loadLevel(command.args.at(0));
 }
 
+// The same loading as the shell's level buttons, straight onto the stage.
 std::variant<std::unique_ptr<Subject>, std::string> Starters::loadLevel(const std::string& name) {
-    const std::filesystem::path path =
-        assetFolder_ / (name + std::string(shell::settings::kPackageExtension));
-    runtime::LoadResult loaded = runtime::loadPackageFile(path, kinds_);
-    if (!loaded.ok()) return loaded.error().message();
-    auto package = std::make_shared<const runtime::LevelPackage>(std::move(loaded.package()));
-    platform::Engine& engine = host_.engine();
-    const runtime::LevelContext context{
-        engine.scheduler(), engine.tweener(), host_.sound(),
-        host_.device(),     engine.logger(),  std::string(shell::settings::kStoreUrl)};
-    level_ = runtime::buildLevel(std::move(package), kinds_, context);
-    host_.stage().addChild(level_);
-    level_->enterFirstFrame();
-    runtime::SceneTimeline* level = level_.get();
+    const shell::LevelServices services{host_.engine(), host_.sound(), host_.device()};
+    shell::LevelLoad loaded = factory_.load({name, assetFolder_}, services);
+    if (auto* error = std::get_if<std::string>(&loaded)) return std::move(*error);
+    level_ = std::move(std::get<std::unique_ptr<shell::LevelHandle>>(loaded));
+    host_.stage().addChild(level_->root());
+    auto* level = dynamic_cast<runtime::SceneTimeline*>(level_->root().get());
+    if (level) level->enterFirstFrame();
     return std::make_unique<LevelSubject>([level] { return level; });
 }
 
 std::variant<std::unique_ptr<Subject>, std::string> Starters::startShell() {
     platform::Engine& engine = host_.engine();
     ads_ = std::make_unique<platform::LocalAds>(engine.scheduler());
-    factory_ = std::make_unique<shell::PackageLevelFactory>(
-        kinds_, std::string(shell::settings::kStoreUrl));
-    shell_ = std::make_unique<shell::Shell>(shell::ShellServices{
-        engine, host_.device(), host_.sound(), *ads_, *factory_, assetFolder_});
+    shell_ = std::make_unique<shell::Shell>(
+        shell::ShellServices{engine, host_.device(), host_.sound(), *ads_, factory_, assetFolder_});
     platform::Stage* stage = &engine.stage();
     shell::Shell* app = shell_.get();
     return std::make_unique<LevelSubject>([stage] { return findLevelOnStage(*stage); },

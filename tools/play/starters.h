@@ -8,7 +8,7 @@
 #include "platform/ads/local_ads.h"
 #include "platform/host/headless_host.h"
 #include "runtime/kinds/kind_registry.h"
-#include "runtime/level/scene_timeline.h"
+#include "shell/level_handle.h"
 #include "shell/package_level_factory.h"
 #include "shell/shell.h"
 #include "tools/play/player.h"
@@ -33,11 +33,10 @@ private:
     void stopAll();
 
     platform::HeadlessHost& host_;
-    const runtime::KindRegistry& kinds_;
     std::filesystem::path assetFolder_;
-    std::shared_ptr<runtime::SceneTimeline> level_;
+    shell::PackageLevelFactory factory_;
+    std::unique_ptr<shell::LevelHandle> level_;
     std::unique_ptr<platform::LocalAds> ads_;
-    std::unique_ptr<shell::PackageLevelFactory> factory_;
     std::unique_ptr<shell::Shell> shell_;
 };
 
