@@ -1,6 +1,7 @@
 #include "kinds/end_action.h"
 
 #include "kinds/params.h"
+#include "kinds/view_link.h"
 
 namespace kinds {
 
@@ -45,13 +46,7 @@ EndAction::Form readForm(const JsonNode& name, std::initializer_list<EndAction::
 }
 
 void armLink(platform::Clip& clip, runtime::LevelOperations& level, const std::string& view) {
-    DisplayObject* link = clip.childByName(kLinkChild);
-    if (!link) return;
-    link->setHandCursor(true);
-    link->addListener(EventType::Press, "mc_fun", [&level, link, view](const Event&) {
-        link->removeListener(EventType::Press, "mc_fun");
-        level.gotoScene(view);
-    });
+    if (DisplayObject* link = clip.childByName(kLinkChild)) armViewLink(*link, level, view);
 }
 
 void unlockRoom(const EndAction& action, platform::Clip& clip, runtime::LevelOperations& level) {

@@ -13,6 +13,7 @@
 #include "kinds/tap_door.h"
 #include "kinds/transparent_inert_part.h"
 #include "kinds/transparent_part.h"
+#include "kinds/view_link.h"
 #include "kinds/wheel_lock.h"
 
 namespace kinds {
@@ -46,6 +47,7 @@ void registerKinds(runtime::KindRegistry& registry) {
     addKind<StagedTarget>(registry, "StagedTarget");
     addKind<TransparentPart>(registry, "TransparentPart");
     addKind<InertPart>(registry, "InertPart");
+    addKind<ViewLink>(registry, "ViewLink");
 }
 
 }  // namespace kinds

@@ -61,6 +61,10 @@ json board(const json& changes = json::object()) {
     return instanceOf("CollectionBoard", "board", children, overlay(params, changes));
 }
 
+json viewLink(const json& changes = json::object(), json children = json::array({picture("mc")})) {
+    return instanceOf("ViewLink", "link", std::move(children), overlay({{"view", "p13"}}, changes));
+}
+
 json holder(const json& changes = json::object()) {
     return instanceOf("ItemHolder", "holder", json::array({picture("oyster2")}),
                       overlay({{"item", "oyster2"}}, changes));
@@ -133,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"HeldItemThatIsNoChild", holder({{"item", "oyster1"}}), "item",
                 "no child \"oyster1\""},
         BadCase{"ShadowThatIsNoChild", holder({{"shadow", "shad"}}), "shadow", "no child \"shad\""},
+        BadCase{"LinkWithoutItsView", viewLink({{"view", nullptr}}), "view", "missing field"},
+        BadCase{"LinkToANumber", viewLink({{"view", 13}}), "view", "string"},
+        BadCase{"LinkWithoutItsTapChild", viewLink({}, json::array({picture("door")})), "",
+                "no child \"mc\""},
+        BadCase{"UnknownLinkField", viewLink({{"sound", "click"}}), "sound", "unknown field"},
         BadCase{"PartWithParams", instanceOf("HandCursorPart", "part", json::array(), {{"x", 1}}),
                 "x", "unknown field"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -177,6 +186,10 @@ TEST_F(KindReferencesTest, DoorNamesItsFlagAndItsLinkedView) {
     linked["children"] = json::array({picture("mc")});
     EXPECT_THAT(describe(references(linked)),
                 ElementsAre("flag door1_open @door", "label p14 @end_action.view"));
+}
+
+TEST_F(KindReferencesTest, ViewLinkNamesItsView) {
+    EXPECT_THAT(describe(references(viewLink())), ElementsAre("label p13 @view"));
 }
 
 TEST_F(KindReferencesTest, BoardNamesThePiecesHitFlagsUnlessItsSlotsReadThem) {
