@@ -113,14 +113,26 @@ LevelInvariants::LevelInvariants(const runtime::LevelPackage& package) {
         note(rule.then, true);
         note(rule.otherwise, false);
     }
+    for (const runtime::Instance& instance : package.instances) {
+        const nlohmann::json& params = instance.element.params;
+        if (instance.element.kind != "WheelLock" || !params.is_object()) continue;
+        const auto usesUp = params.find("uses_up");
+        const auto solved = params.find("solved");
+        if (usesUp == params.end() || solved == params.end()) continue;
+        if (usesUp->is_string() && solved->is_string())
+            lockRemovals_.emplace(usesUp->get<std::string>(), solved->get<std::string>());
+    }
 }
 
-// Used up: a drop rule has set the item's hit flag, or a close rule took it out when its
-// close-up closed (the rule's condition holds and the close-up no longer shows).
+// Used up: a drop rule has set the item's hit flag, a lock that uses it up is solved, or a
+// close rule took it out when its close-up closed (the rule's condition holds and the
+// close-up no longer shows).
 bool LevelInvariants::usedUp(runtime::SceneTimeline& level, const std::string& item) const {
-    const auto [firstHit, endHit] = hitFlags_.equal_range(item);
-    for (auto it = firstHit; it != endHit; ++it)
-        if (level.Var().flag(it->second)) return true;
+    for (const auto* flags : {&hitFlags_, &lockRemovals_}) {
+        const auto [first, end] = flags->equal_range(item);
+        for (auto it = first; it != end; ++it)
+            if (level.Var().flag(it->second)) return true;
+    }
     const auto [firstClose, endClose] = closeRemovals_.equal_range(item);
     for (auto it = firstClose; it != endClose; ++it) {
         const CloseRemoval& removal = it->second;

@@ -47,6 +47,8 @@ private:
     std::set<std::string> takenFlagged_;
     std::multimap<std::string, std::string> hitFlags_;
     std::multimap<std::string, CloseRemoval> closeRemovals_;
+    // Items that a lock takes out of the bar when it is solved, with the lock's solved flag.
+    std::multimap<std::string, std::string> lockRemovals_;
 };
 
 struct MonkeyRun {
