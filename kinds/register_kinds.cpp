@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "kinds/clue_display.h"
 #include "kinds/collection_board.h"
 #include "kinds/drop_target.h"
 #include "kinds/hand_cursor_part.h"
 #include "kinds/inert_part.h"
 #include "kinds/item_holder.h"
+#include "kinds/one_shot_animation.h"
 #include "kinds/params.h"
 #include "kinds/self_hiding_part.h"
 #include "kinds/staged_target.h"
@@ -46,6 +48,8 @@ void registerKinds(runtime::KindRegistry& registry) {
     addKind<StagedTarget>(registry, "StagedTarget");
     addKind<TransparentPart>(registry, "TransparentPart");
     addKind<InertPart>(registry, "InertPart");
+    addKind<OneShotAnimation>(registry, "OneShotAnimation");
+    addKind<ClueDisplay>(registry, "ClueDisplay");
 }
 
 }  // namespace kinds

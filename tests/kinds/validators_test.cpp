@@ -66,6 +66,16 @@ json holder(const json& changes = json::object()) {
                       overlay({{"item", "oyster2"}}, changes));
 }
 
+json oneShot(const json& changes = json::object()) {
+    return instanceOf("OneShotAnimation", "anim", json::array(),
+                      overlay({{"done", "bulbEnd"}, {"end", 47}}, changes));
+}
+
+json clueDisplay(const json& changes = json::object()) {
+    return instanceOf("ClueDisplay", "clue", wheels(3, 10),
+                      overlay({{"faces", {1, 3, 2}}}, changes));
+}
+
 struct BadCase {
     const char* name;
     json instance;
@@ -133,6 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"HeldItemThatIsNoChild", holder({{"item", "oyster1"}}), "item",
                 "no child \"oyster1\""},
         BadCase{"ShadowThatIsNoChild", holder({{"shadow", "shad"}}), "shadow", "no child \"shad\""},
+        BadCase{"OneShotWithoutDoneFlag", oneShot({{"done", nullptr}}), "done", "missing field"},
+        BadCase{"OneShotOfOneFrame", oneShot({{"end", 1}}), "end", "at least 2"},
+        BadCase{"OneShotWithAReward", oneShot({{"end_action", {{"do", "nothing"}}}}), "end_action",
+                "unknown field"},
+        BadCase{"ClueFacePastItsWheel", clueDisplay({{"faces", {1, 3, 11}}}), "faces[2]",
+                "wheel b3 has faces 1 to 10"},
+        BadCase{"ClueForAMissingWheel", clueDisplay({{"faces", {1, 3, 2, 4}}}), "faces[3]",
+                "no child \"b4\""},
+        BadCase{"ClueWithoutFaces", clueDisplay({{"faces", json::array()}}), "faces",
+                "1 to 24 wheels"},
         BadCase{"PartWithParams", instanceOf("HandCursorPart", "part", json::array(), {{"x", 1}}),
                 "x", "unknown field"}),
     [](const auto& info) { return std::string(info.param.name); });
