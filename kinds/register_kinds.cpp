@@ -4,6 +4,7 @@
 
 #include "kinds/clue_display.h"
 #include "kinds/collection_board.h"
+#include "kinds/door_group.h"
 #include "kinds/drop_target.h"
 #include "kinds/hand_cursor_part.h"
 #include "kinds/inert_part.h"
@@ -13,6 +14,7 @@
 #include "kinds/self_hiding_part.h"
 #include "kinds/staged_target.h"
 #include "kinds/tap_door.h"
+#include "kinds/tap_reveal.h"
 #include "kinds/transparent_inert_part.h"
 #include "kinds/transparent_part.h"
 #include "kinds/wheel_lock.h"
@@ -50,6 +52,8 @@ void registerKinds(runtime::KindRegistry& registry) {
     addKind<InertPart>(registry, "InertPart");
     addKind<OneShotAnimation>(registry, "OneShotAnimation");
     addKind<ClueDisplay>(registry, "ClueDisplay");
+    addKind<DoorGroup>(registry, "DoorGroup");
+    addKind<TapReveal>(registry, "TapReveal");
 }
 
 }  // namespace kinds
