@@ -147,8 +147,12 @@ void DoorGroup::placeMembers(const runtime::KindBuild& build) {
                     if (const auto alive = group.lock())
                         static_cast<DoorGroup&>(*alive).memberOpened();
                 };
-                return std::make_shared<MemberDoor>(runtime::KindBuild{child, *level, buildChild},
-                                                    member, std::move(opened));
+                auto door = std::make_shared<MemberDoor>(
+                    runtime::KindBuild{child, *level, buildChild}, member, std::move(opened));
+                // Placed as the level places every element it builds.
+                door->setPosition(child.x, child.y);
+                door->setRotation(child.rotation);
+                return door;
             });
     }
 }

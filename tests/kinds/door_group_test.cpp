@@ -43,6 +43,7 @@ TEST_F(DoorGroupTest, ClosedMembersWaitOnFrameTwoArmedAsDoors) {
     EXPECT_EQ(clip->currentFrame(), 1);
     EXPECT_EQ(frameOf("door2"), 2);
     EXPECT_EQ(frameOf("door3"), 2);
+    EXPECT_EQ(child("door4")->x(), 120);
     EXPECT_EQ(frameOf("door4"), 2);
     EXPECT_EQ(child("fruit5"), nullptr);
     EXPECT_THAT(calls(), ElementsAre("1 doors_open_fun door2 door2 door2 end",
