@@ -107,13 +107,9 @@ DoorGroup::DoorGroup(const runtime::KindBuild& build, Params params)
     finishOn(params_.reveal.end, params_.endAction, scripts, spans);
     scripts.installOn(*this);
     placeMembers(build);
-    Element rest = build.element;
-    std::erase_if(rest.children, [this](const Element& child) {
-        return std::any_of(
-            params_.members.begin(), params_.members.end(),
-            [&child](const Params::Member& member) { return member.door == child.name; });
-    });
-    placeChildren({rest, build.level, build.buildChild}, spans);
+    std::set<std::string, std::less<>> members;
+    for (const Params::Member& member : params_.members) members.insert(member.door);
+    placeChildren(build, spans, members);
 }
 
 bool DoorGroup::allDoorsOpen() const {
@@ -134,26 +130,16 @@ void DoorGroup::waitFrame() {
 
 void DoorGroup::placeMembers(const runtime::KindBuild& build) {
     for (const Params::Member& member : params_.members) {
-        const auto element =
-            std::find_if(build.element.children.begin(), build.element.children.end(),
-                         [&member](const Element& child) { return child.name == member.door; });
-        if (element == build.element.children.end()) continue;
         // The members stand on every frame of the group, so a jump keeps them.
-        place(
-            1, params_.reveal.end,
-            [this, &member, child = *element, level = &build.level, buildChild = build.buildChild] {
-                std::weak_ptr<platform::DisplayObject> group = self();
-                auto opened = [group] {
-                    if (const auto alive = group.lock())
-                        static_cast<DoorGroup&>(*alive).memberOpened();
-                };
-                auto door = std::make_shared<MemberDoor>(
-                    runtime::KindBuild{child, *level, buildChild}, member, std::move(opened));
-                // Placed as the level places every element it builds.
-                door->setPosition(child.x, child.y);
-                door->setRotation(child.rotation);
-                return door;
-            });
+        placeOwned(build, member.door, {1, params_.reveal.end},
+                   [this, &member](const runtime::KindBuild& memberBuild) {
+                       std::weak_ptr<platform::DisplayObject> group = self();
+                       auto opened = [group] {
+                           if (const auto alive = group.lock())
+                               static_cast<DoorGroup&>(*alive).memberOpened();
+                       };
+                       return std::make_shared<MemberDoor>(memberBuild, member, std::move(opened));
+                   });
     }
 }
 

@@ -9,8 +9,10 @@
 #include "kinds/hand_cursor_part.h"
 #include "kinds/inert_part.h"
 #include "kinds/item_holder.h"
+#include "kinds/key_box.h"
 #include "kinds/one_shot_animation.h"
 #include "kinds/params.h"
+#include "kinds/piece_slot.h"
 #include "kinds/self_hiding_part.h"
 #include "kinds/staged_target.h"
 #include "kinds/tap_door.h"
@@ -54,6 +56,8 @@ void registerKinds(runtime::KindRegistry& registry) {
     addKind<ClueDisplay>(registry, "ClueDisplay");
     addKind<DoorGroup>(registry, "DoorGroup");
     addKind<TapReveal>(registry, "TapReveal");
+    addKind<KeyBox>(registry, "KeyBox");
+    addKind<PieceSlot>(registry, "PieceSlot");
 }
 
 }  // namespace kinds

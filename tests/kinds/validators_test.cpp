@@ -103,6 +103,14 @@ json tapReveal(const json& changes = json::object()) {
                       overlay(params, changes));
 }
 
+json keyBox(const json& changes = json::object()) {
+    json hole = picture("a1", 0, 0, 7);
+    const json params = {{"keyhole", {{"done", "key1Hitted"}, {"end", 7}, {"input_on", 6}}},
+                         {"reward", "shape4"}};
+    return instanceOf("KeyBox", "anim1", json::array({hole, picture("shape4")}),
+                      overlay(params, changes));
+}
+
 struct BadCase {
     const char* name;
     json instance;
@@ -214,6 +222,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "add_list_fun, nothing"},
         BadCase{"RevealInputOnOfAnotherFrame", tapReveal({{"input_on", 4}}), "input_on",
                 "the frame before the end frame, 6"},
+        BadCase{"KeyBoxRewardThatIsNoChild", keyBox({{"reward", "book"}}), "reward",
+                "no child \"book\""},
+        BadCase{"KeyBoxRewardThatIsTheKeyhole", keyBox({{"reward", "a1"}}), "reward",
+                "cannot be the reward"},
+        BadCase{"KeyholeInputOnOfAnotherFrame",
+                keyBox({{"keyhole", {{"done", "key1Hitted"}, {"end", 7}, {"input_on", 5}}}}),
+                "keyhole.input_on", "the frame before the end frame, 6"},
+        BadCase{"BoxOpeningTooShort",
+                keyBox({{"opening", {{"done", "key3HittedEnd"}, {"end", 3}, {"input_on", 2}}}}),
+                "opening.end", "at least 4"},
+        BadCase{"SlotWithoutItsFlag", instanceOf("PieceSlot", "s1", json::array(), json::object()),
+                "done", "missing field"},
         BadCase{"PartWithParams", instanceOf("HandCursorPart", "part", json::array(), {{"x", 1}}),
                 "x", "unknown field"}),
     [](const auto& info) { return std::string(info.param.name); });
