@@ -13,8 +13,10 @@ int KindClip::artFrames(const runtime::Element& element) {
     return std::max<int>(1, static_cast<int>(element.looks.size()));
 }
 
-void KindClip::placeChildren(const runtime::KindBuild& build, const Spans& spans) {
+void KindClip::placeChildren(const runtime::KindBuild& build, const Spans& spans,
+                             const std::set<std::string, std::less<>>& owned) {
     for (const runtime::Element& child : build.element.children) {
+        if (owned.count(child.name) != 0) continue;
         const auto span = spans.find(child.name);
         if (span == spans.end()) {
             if (platform::DisplayPtr built = build.buildChild(child)) placeChild(built);
@@ -23,6 +25,25 @@ void KindClip::placeChildren(const runtime::KindBuild& build, const Spans& spans
         place(span->second.first, span->second.last,
               [buildChild = build.buildChild, child] { return buildChild(child); });
     }
+}
+
+void KindClip::placeOwned(const runtime::KindBuild& build, std::string_view name, Span span,
+                          OwnedFactory make) {
+    const auto& children = build.element.children;
+    const auto child =
+        std::find_if(children.begin(), children.end(),
+                     [name](const runtime::Element& element) { return element.name == name; });
+    if (child == children.end()) return;
+    place(span.first, span.last,
+          [element = *child, level = &build.level, buildChild = build.buildChild,
+           make = std::move(make)] {
+              platform::DisplayPtr built = make({element, *level, buildChild});
+              if (built) {
+                  built->setPosition(element.x, element.y);
+                  built->setRotation(element.rotation);
+              }
+              return built;
+          });
 }
 
 void KindClip::finishOn(int end, const EndAction& action, FrameScripts& scripts, Spans& spans) {

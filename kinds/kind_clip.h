@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -30,9 +32,16 @@ protected:
     static int artFrames(const runtime::Element& element);
     runtime::LevelOperations& level() const { return level_; }
     runtime::StateStore& Var() const { return level_.Var(); }
-    // Builds the instance's children the standard way, each on its span. A child on a
-    // span is built afresh whenever the timeline enters its span.
-    void placeChildren(const runtime::KindBuild& build, const Spans& spans = {});
+    // Builds the instance's children the standard way, each on its span, leaving out those
+    // named in `owned`. A child on a span is built afresh whenever the timeline enters it.
+    void placeChildren(const runtime::KindBuild& build, const Spans& spans = {},
+                       const std::set<std::string, std::less<>>& owned = {});
+    // A child the kind drives itself (a group's member door, a box's keyhole): `make` builds it
+    // from its element whenever the timeline enters `span`, and it is placed where the package
+    // puts it, as the level places every element it builds.
+    using OwnedFactory = std::function<platform::DisplayPtr(const runtime::KindBuild&)>;
+    void placeOwned(const runtime::KindBuild& build, std::string_view name, Span span,
+                    OwnedFactory make);
     // Labels frame `end` "end", where the clip stops and runs `action` (which must live as
     // long as the clip); the action's own child stands on that frame only.
     void finishOn(int end, const EndAction& action, FrameScripts& scripts, Spans& spans);

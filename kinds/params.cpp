@@ -1,5 +1,7 @@
 #include "kinds/params.h"
 
+#include <regex>
+
 namespace kinds {
 
 using runtime::Element;
@@ -22,6 +24,14 @@ int integerAtLeast(const JsonNode& node, int least) {
     const int value = node.integer();
     if (value < least) node.fail("must be at least " + std::to_string(least));
     return value;
+}
+
+std::string readDoorName(const JsonNode& node) {
+    std::string name = node.string();
+    static const std::regex doorName("door[1-9][0-9]*");
+    if (!std::regex_match(name, doorName))
+        node.fail("expected a door name \"door1\", \"door2\", ...");
+    return name;
 }
 
 NoParams NoParams::read(const Element& instance) {

@@ -23,6 +23,8 @@ const runtime::Element& requireChild(const runtime::Element& instance, const std
 std::string numbered(std::string_view stem, int number);
 // A frame count or frame number field: a whole number of at least `least`.
 int integerAtLeast(const runtime::JsonNode& node, int least);
+// A door name field, "door1", "door2", ...: the door's flag is "<name>_open".
+std::string readDoorName(const runtime::JsonNode& node);
 
 // Checks an instance by reading its params into the kind's Params: `Params::read` fails on the
 // first fault (a PackageProblem with its path), and `references()` lists what it names.

@@ -2,15 +2,21 @@
 
 #include <memory>
 
+#include "kinds/clue_display.h"
 #include "kinds/collection_board.h"
+#include "kinds/door_group.h"
 #include "kinds/drop_target.h"
 #include "kinds/hand_cursor_part.h"
 #include "kinds/inert_part.h"
 #include "kinds/item_holder.h"
+#include "kinds/key_box.h"
+#include "kinds/one_shot_animation.h"
 #include "kinds/params.h"
+#include "kinds/piece_slot.h"
 #include "kinds/self_hiding_part.h"
 #include "kinds/staged_target.h"
 #include "kinds/tap_door.h"
+#include "kinds/tap_reveal.h"
 #include "kinds/transparent_inert_part.h"
 #include "kinds/transparent_part.h"
 #include "kinds/view_link.h"
@@ -48,6 +54,12 @@ void registerKinds(runtime::KindRegistry& registry) {
     addKind<TransparentPart>(registry, "TransparentPart");
     addKind<InertPart>(registry, "InertPart");
     addKind<ViewLink>(registry, "ViewLink");
+    addKind<OneShotAnimation>(registry, "OneShotAnimation");
+    addKind<ClueDisplay>(registry, "ClueDisplay");
+    addKind<DoorGroup>(registry, "DoorGroup");
+    addKind<TapReveal>(registry, "TapReveal");
+    addKind<KeyBox>(registry, "KeyBox");
+    addKind<PieceSlot>(registry, "PieceSlot");
 }
 
 }  // namespace kinds

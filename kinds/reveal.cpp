@@ -21,7 +21,9 @@ std::optional<int> readWinFrame(const JsonNode& params, bool allowed, int end) {
 
 Reveal Reveal::read(const JsonNode& params, Forms allowed) {
     Reveal reveal;
-    reveal.end = integerAtLeast(params.field("end"), allowed.twoFrame ? 2 : 3);
+    reveal.inputOff = allowed.inputOff;
+    // Input may come back on on the frame that switched it off, never before.
+    reveal.end = integerAtLeast(params.field("end"), allowed.twoFrame ? 2 : allowed.inputOff + 1);
     reveal.winFrame = readWinFrame(params, allowed.winFrame, reveal.end);
     if (reveal.twoFrame()) {
         if (const auto inputOn = params.optionalField("input_on"))
@@ -32,9 +34,16 @@ Reveal Reveal::read(const JsonNode& params, Forms allowed) {
     const JsonNode inputOn = params.field("input_on");
     const std::string before = std::to_string(reveal.inputOnFrame());
     if (inputOn.json().is_string()) {
+        const std::string form = inputOn.string();
+        if (form == "none" && allowed.noSwitching) {
+            reveal.switchesInput = false;
+            reveal.inputBackOn = false;
+            return reveal;
+        }
         if (!allowed.inputStaysOff)
-            inputOn.fail("expected the frame before the end frame, " + before);
-        if (inputOn.string() != "never") inputOn.fail("expected a frame number or \"never\"");
+            inputOn.fail("expected the frame before the end frame, " + before +
+                         (allowed.noSwitching ? " or \"none\"" : ""));
+        if (form != "never") inputOn.fail("expected a frame number or \"never\"");
         reveal.inputBackOn = false;
     } else if (inputOn.integer() != reveal.inputOnFrame()) {
         inputOn.fail("input comes back on on the frame before the end frame, " + before);
@@ -43,8 +52,8 @@ Reveal Reveal::read(const JsonNode& params, Forms allowed) {
 }
 
 void Reveal::addScripts(FrameScripts& scripts, runtime::LevelOperations& level) const {
-    if (!twoFrame()) {
-        scripts.add(2, [&level] { level.mouse_disable_fun(); });
+    if (!twoFrame() && switchesInput) {
+        scripts.add(inputOff, [&level] { level.mouse_disable_fun(); });
         if (inputBackOn) scripts.add(inputOnFrame(), [&level] { level.mouse_enable_fun(); });
     }
     if (winFrame) {

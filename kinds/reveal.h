@@ -11,11 +11,15 @@ namespace kinds {
 // The reveal of a puzzle clip: frame 2 switches the level's input off, the frame before the
 // end frame switches it on again, and the end frame, labelled "end", stops and runs the end
 // action. A clip whose end frame is 2 switches nothing: it goes from frame 1 to its end.
-// Exit clips may stop every sound and play "win" on a frame of the reveal.
+// Exit clips may stop every sound and play "win" on a frame of the reveal. A door that waits
+// for its tap on frame 2 switches input off on frame 3 instead.
 struct Reveal {
     int end = 2;
+    int inputOff = 2;
     // False for exit clips that leave input off until the level ends.
     bool inputBackOn = true;
+    // False for a reveal that leaves the input gate alone ("input_on": "none").
+    bool switchesInput = true;
     std::optional<int> winFrame;
 
     // Which forms a kind allows besides the plain one.
@@ -23,6 +27,8 @@ struct Reveal {
         bool twoFrame = false;
         bool inputStaysOff = false;
         bool winFrame = false;
+        bool noSwitching = false;
+        int inputOff = 2;
     };
 
     bool twoFrame() const { return end == 2; }

@@ -1,8 +1,5 @@
 #include "kinds/tap_door.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "kinds/params.h"
 
 namespace kinds {
@@ -10,26 +7,11 @@ namespace kinds {
 using runtime::Element;
 using runtime::JsonNode;
 
-namespace {
-
-bool isDoorName(const std::string& name) {
-    const std::string stem = "door";
-    if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0) return false;
-    const std::string number = name.substr(stem.size());
-    return number.front() != '0' && std::all_of(number.begin(), number.end(), [](unsigned char c) {
-               return std::isdigit(c) != 0;
-           });
-}
-
-}  // namespace
-
 TapDoorParams TapDoorParams::read(const Element& instance) {
     const JsonNode params = paramsOf(instance);
     params.allowOnly({"door", "tap", "end", "input_on", "end_action"});
     TapDoorParams result;
-    const JsonNode door = params.field("door");
-    result.door = door.string();
-    if (!isDoorName(result.door)) door.fail("expected a door name \"door1\", \"door2\", ...");
+    result.door = readDoorName(params.field("door"));
     if (const auto tap = params.optionalField("tap")) {
         result.tap = tap->string();
         requireChild(instance, *result.tap, *tap);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kinds/params.h"
+#include "kinds/wheel_faces.h"
 
 namespace kinds {
 
@@ -13,35 +14,6 @@ using runtime::Element;
 using runtime::JsonNode;
 
 namespace {
-
-constexpr std::size_t kMostWheels = 24;
-
-std::string wheelName(std::size_t index) {
-    return numbered("b", static_cast<int>(index) + 1);
-}
-
-int faceCount(const Element& wheel) {
-    return std::max<int>(1, static_cast<int>(wheel.looks.size()));
-}
-
-std::vector<int> readAnswer(const JsonNode& params, const Element& instance) {
-    const JsonNode answer = params.field("answer");
-    const std::vector<JsonNode> entries = answer.elements();
-    if (entries.empty() || entries.size() > kMostWheels)
-        answer.fail("expected the faces of 1 to 24 wheels");
-    std::vector<int> faces;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Element& wheel = requireChild(instance, wheelName(i), entries[i]);
-        if (wheel.isKind() || wheel.text) entries[i].fail(wheelName(i) + " must be a plain clip");
-        const int face = entries[i].integer();
-        if (face < 1 || face > faceCount(wheel)) {
-            entries[i].fail("wheel " + wheelName(i) + " has faces 1 to " +
-                            std::to_string(faceCount(wheel)));
-        }
-        faces.push_back(face);
-    }
-    return faces;
-}
 
 Condition readCondition(const JsonNode& node) {
     Condition condition;
@@ -72,7 +44,7 @@ WheelLockParams WheelLockParams::read(const Element& instance) {
     params.allowOnly({"answer", "press", "gate", "solved", "uses_up", "end", "input_on",
                       "win_frame", "show_answer", "end_action"});
     WheelLockParams result;
-    result.answer = readAnswer(params, instance);
+    result.answer = readWheelFaces(params.field("answer"), instance);
     result.press = readPress(params.field("press"));
     for (const JsonNode& condition : params.field("gate").elements())
         result.gate.push_back(readCondition(condition));
@@ -163,8 +135,7 @@ void WheelLock::compare() {
 }
 
 void WheelLock::turnWheelsToAnswer() {
-    for (std::size_t i = 0; i < params_.answer.size(); ++i)
-        if (Clip* wheel = this->wheel(i)) wheel->gotoAndStop(params_.answer[i]);
+    turnWheelsTo(*this, params_.answer);
 }
 
 Clip* WheelLock::wheel(std::size_t index) const {

@@ -2,7 +2,6 @@
 
 #include "kind_test.h"
 #include "kinds/params.h"
-#include "piece_slot_fixture.h"
 
 namespace kinds::testing {
 namespace {
@@ -42,7 +41,6 @@ json butterflyBoard(json params = butterflyParams()) {
 class CollectionBoardTest : public KindTest {
 protected:
     CollectionBoardTest() {
-        addPieceSlotFixture(kinds);
         for (const char* stem : {"bfly", "bulb", "wheel", "pipet", "doll"})
             for (int k = 1; k <= 5; ++k)
                 level.var.declare(numbered(stem, k) + "Hitted", runtime::FieldType::Boolean, false);

@@ -33,15 +33,20 @@ void FakeLevel::doors_open_fun(platform::DisplayObject& tap, platform::Clip& doo
         door.gotoAndStop(std::string_view(restLabel));
         return;
     }
-    doorTap_ = tap.self();
-    door_ = door.self();
     doorName_ = name;
+    armedDoors_[name] = {tap.self(), door.self()};
 }
 
 void FakeLevel::tapDoor() {
-    const auto door = door_.lock();
-    if (!door || !doorTap_.lock()) return;
-    var.setFlag(doorName_ + "_open", true);
+    tapDoor(doorName_);
+}
+
+void FakeLevel::tapDoor(const std::string& name) {
+    const auto armed = armedDoors_.find(name);
+    if (armed == armedDoors_.end()) return;
+    const auto door = armed->second.door.lock();
+    if (!door || !armed->second.tap.lock()) return;
+    var.setFlag(name + "_open", true);
     platform::Clip* clip = door->asClip();
     clip->gotoAndPlay(clip->currentFrame() + 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     // The runtime's answer to the first tap on the armed door: "click", the door flag, and
     // the door plays from the frame after the one it rests on.
     void tapDoor();
+    // The same for the armed door of that name, when several are armed at once.
+    void tapDoor(const std::string& name);
     // Takes an item into the bar as a press on it would: its taken flag, then the flight.
     void take(platform::DisplayObject& item);
     // Hands back the calls recorded so far and forgets them.
@@ -61,8 +64,11 @@ public:
 private:
     void record(std::string_view operation, std::string_view argument = {});
 
-    std::weak_ptr<platform::DisplayObject> doorTap_;
-    std::weak_ptr<platform::DisplayObject> door_;
+    struct ArmedDoor {
+        std::weak_ptr<platform::DisplayObject> tap;
+        std::weak_ptr<platform::DisplayObject> door;
+    };
+    std::map<std::string, ArmedDoor> armedDoors_;
     std::string doorName_;
 };
 

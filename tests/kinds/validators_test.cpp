@@ -70,6 +70,51 @@ json holder(const json& changes = json::object()) {
                       overlay({{"item", "oyster2"}}, changes));
 }
 
+json oneShot(const json& changes = json::object()) {
+    return instanceOf("OneShotAnimation", "anim", json::array(),
+                      overlay({{"done", "bulbEnd"}, {"end", 47}}, changes));
+}
+
+json clueDisplay(const json& changes = json::object()) {
+    return instanceOf("ClueDisplay", "clue", wheels(3, 10),
+                      overlay({{"faces", {1, 3, 2}}}, changes));
+}
+
+json doorGroup(const json& changes = json::object()) {
+    json children =
+        json::array({picture("door2", 0, 0, 15), picture("door3", 0, 0, 13), picture("fruit5")});
+    json members = json::array({json{{"door", "door2"}, {"end", 15}, {"input_on", 14}},
+                                json{{"door", "door3"}, {"end", 13}, {"input_on", 12}}});
+    const json params = {{"flag", "doorhit"},
+                         {"members", members},
+                         {"end", 9},
+                         {"input_on", 8},
+                         {"end_action", {{"do", "add_list_fun"}, {"item", "fruit5"}}}};
+    return instanceOf("DoorGroup", "doors", children, overlay(params, changes));
+}
+
+json tapReveal(const json& changes = json::object()) {
+    const json params = {{"tap", "trmp"},
+                         {"event", "press"},
+                         {"flag", "bclick"},
+                         {"arming", "while_clear"},
+                         {"after_tap", "remove"},
+                         {"start", "frame_2"},
+                         {"end", 7},
+                         {"input_on", 6},
+                         {"end_action", {{"do", "add_list_fun"}, {"item", "fruit2"}}}};
+    return instanceOf("TapReveal", "reveal", json::array({picture("trmp"), picture("fruit2")}),
+                      overlay(params, changes));
+}
+
+json keyBox(const json& changes = json::object()) {
+    json hole = picture("a1", 0, 0, 7);
+    const json params = {{"keyhole", {{"done", "key1Hitted"}, {"end", 7}, {"input_on", 6}}},
+                         {"reward", "shape4"}};
+    return instanceOf("KeyBox", "anim1", json::array({hole, picture("shape4")}),
+                      overlay(params, changes));
+}
+
 struct BadCase {
     const char* name;
     json instance;
@@ -142,6 +187,62 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"LinkWithoutItsTapChild", viewLink({}, json::array({picture("door")})), "",
                 "no child \"mc\""},
         BadCase{"UnknownLinkField", viewLink({{"sound", "click"}}), "sound", "unknown field"},
+        BadCase{"OneShotWithoutDoneFlag", oneShot({{"done", nullptr}}), "done", "missing field"},
+        BadCase{"OneShotOfOneFrame", oneShot({{"end", 1}}), "end", "at least 2"},
+        BadCase{"OneShotWithAReward", oneShot({{"end_action", {{"do", "nothing"}}}}), "end_action",
+                "unknown field"},
+        BadCase{"ClueFacePastItsWheel", clueDisplay({{"faces", {1, 3, 11}}}), "faces[2]",
+                "wheel b3 has faces 1 to 10"},
+        BadCase{"ClueForAMissingWheel", clueDisplay({{"faces", {1, 3, 2, 4}}}), "faces[3]",
+                "no child \"b4\""},
+        BadCase{"ClueWithoutFaces", clueDisplay({{"faces", json::array()}}), "faces",
+                "1 to 24 wheels"},
+        BadCase{"GroupWithoutMembers", doorGroup({{"members", json::array()}}), "members",
+                "1 to 12 member doors"},
+        BadCase{"MemberThatIsNoChild",
+                doorGroup({{"members", json::array({json{
+                                           {"door", "door4"}, {"end", 14}, {"input_on", 13}}})}}),
+                "members[0].door", "no child \"door4\""},
+        BadCase{
+            "MemberTwice",
+            doorGroup({{"members",
+                        json::array({json{{"door", "door2"}, {"end", 15}, {"input_on", 14}},
+                                     json{{"door", "door2"}, {"end", 15}, {"input_on", 14}}})}}),
+            "members[1].door", "twice"},
+        BadCase{"MemberOpeningBeforeItsTapFrame",
+                doorGroup({{"members",
+                            json::array({json{{"door", "door2"}, {"end", 3}, {"input_on", 2}}})}}),
+                "members[0].end", "at least 4"},
+        BadCase{"MemberNotADoorName",
+                doorGroup({{"members", json::array({json{
+                                           {"door", "fruit5"}, {"end", 15}, {"input_on", 14}}})}}),
+                "members[0].door", "door name"},
+        BadCase{"GroupRewardThatIsAMember",
+                doorGroup({{"end_action", {{"do", "add_list_fun"}, {"item", "door2"}}}}),
+                "end_action.item", "cannot be the reward"},
+        BadCase{"RevealUnknownEvent", tapReveal({{"event", "hover"}}), "event", "(press, click)"},
+        BadCase{"RevealTapThatIsNoChild", tapReveal({{"tap", "mc"}}), "tap", "no child \"mc\""},
+        BadCase{"RevealFramesPastTheEndWithoutPlayingOn", tapReveal({{"frames", 9}}), "frames",
+                "plays on"},
+        BadCase{"RevealFramesBeforeTheEnd", tapReveal({{"start", "play_on"}, {"frames", 5}}),
+                "frames", "at least 7"},
+        BadCase{"RevealSettingAFlagAtItsEnd",
+                tapReveal({{"end_action", {{"do", "set"}, {"flag", "x"}}}}), "end_action.do",
+                "add_list_fun, nothing"},
+        BadCase{"RevealInputOnOfAnotherFrame", tapReveal({{"input_on", 4}}), "input_on",
+                "the frame before the end frame, 6"},
+        BadCase{"KeyBoxRewardThatIsNoChild", keyBox({{"reward", "book"}}), "reward",
+                "no child \"book\""},
+        BadCase{"KeyBoxRewardThatIsTheKeyhole", keyBox({{"reward", "a1"}}), "reward",
+                "cannot be the reward"},
+        BadCase{"KeyholeInputOnOfAnotherFrame",
+                keyBox({{"keyhole", {{"done", "key1Hitted"}, {"end", 7}, {"input_on", 5}}}}),
+                "keyhole.input_on", "the frame before the end frame, 6"},
+        BadCase{"BoxOpeningTooShort",
+                keyBox({{"opening", {{"done", "key3HittedEnd"}, {"end", 3}, {"input_on", 2}}}}),
+                "opening.end", "at least 4"},
+        BadCase{"SlotWithoutItsFlag", instanceOf("PieceSlot", "s1", json::array(), json::object()),
+                "done", "missing field"},
         BadCase{"PartWithParams", instanceOf("HandCursorPart", "part", json::array(), {{"x", 1}}),
                 "x", "unknown field"}),
     [](const auto& info) { return std::string(info.param.name); });
