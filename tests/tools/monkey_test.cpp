@@ -109,6 +109,31 @@ TEST(Monkey, TheSameSeedPlaysTheSameRun) {
     EXPECT_GT(first.labelsSeen.size(), 1u);
 }
 
+// A package whose longest clip timeline, nested anywhere in an instance, has `frames` frames.
+runtime::LevelPackage packageWithTimeline(std::size_t frames, int endDelay) {
+    runtime::LevelPackage package;
+    runtime::Element reveal;
+    reveal.looks.resize(frames);
+    runtime::Instance instance;
+    instance.element.looks.resize(2);
+    instance.element.children.push_back(reveal);
+    package.instances.push_back(instance);
+    package.endTrigger.delay = endDelay;
+    return package;
+}
+
+TEST(Monkey, SettlingWaitsOutTheLongestTimelineAndTheLevelEndDelay) {
+    // 220 frames at 24 a second last 9167 ms; then 1500 ms to the end screen and its fade.
+    EXPECT_GE(play::settleTimeOf(packageWithTimeline(220, 1500)), 9167 + 1500 + 301);
+    EXPECT_EQ(play::settleTimeOf(packageWithTimeline(20, 1000)), 3000);
+}
+
+TEST(Monkey, SettlingCountsAnEndFramePastTheLastLook) {
+    runtime::LevelPackage package = packageWithTimeline(2, 0);
+    package.instances.front().element.params = {{"end", 240}};
+    EXPECT_GE(play::settleTimeOf(package), 10000);
+}
+
 TEST(Monkey, AMissingLevelIsAnErrorNamingItsFile) {
     const runtime::KindRegistry kinds = plainKinds();
     platform::RecordingLogger logger;

@@ -25,11 +25,25 @@ using platform::Rect;
 namespace {
 
 constexpr const char* kTakenSuffix = "Taken";
-// Long enough for the slowest chain one input starts: the exit's reveal, the level-end
-// delay and the end screen's set-up.
-constexpr platform::Millis kSettleTime = 3000;
+// The shortest quiet time that counts as settled, and what a settle adds to the level's
+// longest clip timeline and its level-end delay: the black fade and the end screen's set-up.
+constexpr platform::Millis kLeastSettleTime = 3000;
+constexpr platform::Millis kSettleMargin = 1000;
 constexpr platform::Millis kLongestTimeStep = 2000;
 constexpr platform::Millis kFrame = 1000 / platform::kFramesPerSecond;
+
+// Frames past the last look keep it, so a clip's end frame may lie beyond its looks.
+std::size_t longestTimeline(const runtime::Element& element) {
+    std::size_t longest = element.looks.size();
+    if (element.params.is_object() && element.params.contains("end")) {
+        const nlohmann::json& end = element.params["end"];
+        if (end.is_number_integer() && end.get<long long>() > 0)
+            longest = std::max(longest, end.get<std::size_t>());
+    }
+    for (const runtime::Element& child : element.children)
+        longest = std::max(longest, longestTimeline(child));
+    return longest;
+}
 
 bool showsOnStage(const DisplayObject& object) {
     for (const DisplayObject* node = &object; node; node = node->parent())
@@ -246,13 +260,14 @@ class Monkey {
 public:
     Monkey(const MonkeyRun& run, Dice& dice, platform::HeadlessHost& host,
            runtime::SceneTimeline& level, const LevelInvariants& invariants,
-           std::set<std::string> interfaceNames, MonkeyResult& result)
+           std::set<std::string> interfaceNames, platform::Millis settleTime, MonkeyResult& result)
         : run_(run),
           dice_(dice),
           host_(host),
           level_(level),
           invariants_(invariants),
           interfaceNames_(std::move(interfaceNames)),
+          settleTime_(settleTime),
           result_(result) {}
 
     void play() {
@@ -375,8 +390,8 @@ private:
     }
 
     Done settle() {
-        host_.advance(kSettleTime);
-        return {"settle " + std::to_string(kSettleTime), true};
+        host_.advance(settleTime_);
+        return {"settle " + std::to_string(settleTime_), true};
     }
 
     // A bar item pressed and moved toward a random object in a few steps, with a frame
@@ -417,6 +432,7 @@ private:
     runtime::SceneTimeline& level_;
     const LevelInvariants& invariants_;
     std::set<std::string> interfaceNames_;
+    platform::Millis settleTime_;
     MonkeyResult& result_;
     std::set<std::string> reported_;
 };
@@ -447,6 +463,17 @@ std::set<std::string> interfaceNames(const runtime::LevelPackage& package) {
 
 }  // namespace
 
+platform::Millis settleTimeOf(const runtime::LevelPackage& package) {
+    std::size_t longest = 0;
+    for (const runtime::Instance& instance : package.instances)
+        longest = std::max(longest, longestTimeline(instance.element));
+    const auto frames = static_cast<platform::Millis>(longest);
+    const platform::Millis timeline =
+        (frames * 1000 + platform::kFramesPerSecond - 1) / platform::kFramesPerSecond;
+    const platform::Millis chain = timeline + package.endTrigger.delay + kSettleMargin;
+    return std::max(kLeastSettleTime, chain);
+}
+
 MonkeyResult runMonkey(const MonkeyRun& run, const runtime::KindRegistry& kinds,
                        const std::filesystem::path& assetFolder, platform::Logger& logger) {
     MonkeyResult result;
@@ -473,7 +500,9 @@ MonkeyResult runMonkey(const MonkeyRun& run, const runtime::KindRegistry& kinds,
         result.error = run.level + ": no level on the stage";
         return result;
     }
-    Monkey(run, dice, host, *level, invariants, interfaceNames(loaded.package()), result).play();
+    Monkey(run, dice, host, *level, invariants, interfaceNames(loaded.package()),
+           settleTimeOf(loaded.package()), result)
+        .play();
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/log/logger.h"
+#include "platform/timing/scheduler.h"
 #include "runtime/kinds/kind_registry.h"
 #include "runtime/level/scene_timeline.h"
 #include "runtime/package/package.h"
@@ -69,6 +70,11 @@ struct MonkeyResult {
     std::set<std::string> labelsSeen;
     std::set<std::string> itemsTaken;
 };
+
+// How long the level is left without input to count as settled: long enough for the slowest
+// chain one input starts (the level's longest clip timeline, then the level-end delay, the
+// black fade and the end screen's set-up), and never under three seconds.
+platform::Millis settleTimeOf(const runtime::LevelPackage& package);
 
 // Plays the level `run.level` of the asset folder (after a part of the prelude, if there is
 // one) with seeded random input: presses at
