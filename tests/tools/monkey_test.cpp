@@ -74,6 +74,22 @@ TEST_F(MonkeyInvariants, ATakenItemThatIsNeitherInTheBarNorUsedUpIsReported) {
                 HasSubstr("item 'coin1' is taken and not used up but not in the bar"));
 }
 
+TEST_F(MonkeyInvariants, AnItemALockHasUsedUpIsNotMissedFromTheBar) {
+    runtime::LoadResult loaded = runtime::loadPackageFile(kFixtures + "/Game1.json", kinds);
+    ASSERT_TRUE(loaded.ok());
+    runtime::LevelPackage package = loaded.package();
+    runtime::Instance lock;
+    lock.element.name = "lock52";
+    lock.element.kind = "WheelLock";
+    lock.element.params = {{"uses_up", "coin1"}, {"solved", "code_52Hitted"}};
+    package.instances.push_back(lock);
+    const play::LevelInvariants withLock(package);
+    level->Var().setFlag("coin1Taken", true);
+    EXPECT_THAT(joined(withLock.check(*level, false)), HasSubstr("item 'coin1' is taken"));
+    level->Var().setFlag("code_52Hitted", true);
+    EXPECT_EQ(joined(withLock.check(*level, false)), "");
+}
+
 TEST_F(MonkeyInvariants, AnItemOfferedWhereItAlreadyIsIsReported) {
     level->addChild(offered("key"));
     EXPECT_EQ(joined(invariants->check(*level, false)), "");

@@ -100,20 +100,21 @@ LevelInvariants::LevelInvariants(const runtime::LevelPackage& package) {
         const runtime::DropItems& taken = rule.items;
         switch (taken.form) {
             case runtime::DropItems::Form::Single:
-                hitFlags_.emplace(taken.item, rule.flag);
+                usedUpFlags_.emplace(taken.item, rule.flag);
                 break;
             case runtime::DropItems::Form::Group:
                 for (int k = 1; k <= taken.size; ++k)
-                    hitFlags_.emplace(taken.stem + std::to_string(k),
-                                      taken.stem + std::to_string(k) + "Hitted");
+                    usedUpFlags_.emplace(taken.stem + std::to_string(k),
+                                         taken.stem + std::to_string(k) + "Hitted");
                 break;
             case runtime::DropItems::Form::Counted:
                 for (const std::string& member : taken.members)
-                    hitFlags_.emplace(
+                    usedUpFlags_.emplace(
                         member, taken.stem + std::to_string(taken.memberNumber(member)) + "Hitted");
                 break;
         }
     }
+    for (const runtime::Instance& instance : package.instances) noteLocksUsingUp(instance.element);
     for (const runtime::CloseRule& rule : package.closeRules) {
         const auto note = [&](const std::vector<runtime::Step>& steps, bool whenHolds) {
             for (const runtime::Step& step : steps) {
@@ -131,8 +132,17 @@ LevelInvariants::LevelInvariants(const runtime::LevelPackage& package) {
 
 // Used up: a drop rule has set the item's hit flag, or a close rule took it out when its
 // close-up closed (the rule's condition holds and the close-up no longer shows).
+void LevelInvariants::noteLocksUsingUp(const runtime::Element& element) {
+    const nlohmann::json& params = element.params;
+    if (element.kind == "WheelLock" && params.is_object() && params.contains("uses_up") &&
+        params["uses_up"].is_string() && params.contains("solved") && params["solved"].is_string())
+        usedUpFlags_.emplace(params["uses_up"].get<std::string>(),
+                             params["solved"].get<std::string>());
+    for (const runtime::Element& child : element.children) noteLocksUsingUp(child);
+}
+
 bool LevelInvariants::usedUp(runtime::SceneTimeline& level, const std::string& item) const {
-    const auto [firstHit, endHit] = hitFlags_.equal_range(item);
+    const auto [firstHit, endHit] = usedUpFlags_.equal_range(item);
     for (auto it = firstHit; it != endHit; ++it)
         if (level.Var().flag(it->second)) return true;
     const auto [firstClose, endClose] = closeRemovals_.equal_range(item);

@@ -38,6 +38,7 @@ private:
     };
 
     bool usedUp(runtime::SceneTimeline& level, const std::string& item) const;
+    void noteLocksUsingUp(const runtime::Element& element);
     void checkNoItemTwice(runtime::SceneTimeline& level, std::vector<std::string>& broken) const;
     void checkSlots(runtime::SceneTimeline& level, bool settled,
                     std::vector<std::string>& broken) const;
@@ -46,7 +47,9 @@ private:
 
     std::set<std::string> items_;
     std::set<std::string> takenFlagged_;
-    std::multimap<std::string, std::string> hitFlags_;
+    // Item -> a flag whose setting uses it up: the hit flags of its drop rules and the solved
+    // flag of a lock that takes it out of the bar.
+    std::multimap<std::string, std::string> usedUpFlags_;
     std::multimap<std::string, CloseRemoval> closeRemovals_;
 };
 
