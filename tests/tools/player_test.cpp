@@ -143,3 +143,23 @@ TEST_F(PlayerFixture, DragMovesTheHeldItemUntilItOverlapsTheTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerFixture, ObjectsOffTheStageAreOutOfReach) {
+    auto below = box("waiting", {0, 0, 100, 100});
+    below->setPosition(300, 600);
+    auto beyond = box("tenth", {-25, -25, 50, 50});
+    beyond->setPosition(825, 440);
+    host.stage().addChild(below);
+    host.stage().addChild(beyond);
+    int presses = 0;
+    below->addListener(EventType::Press, "count", [&](const Event&) { ++presses; });
+    const auto failures = run("press waiting\ndrag tenth waiting\n");
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0], "line 1: press waiting: 'waiting' is off the stage");
+    EXPECT_EQ(failures[1], "line 2: drag tenth waiting: 'tenth' is off the stage");
+    EXPECT_EQ(presses, 0);
+}
+
+}  // namespace

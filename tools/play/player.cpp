@@ -118,10 +118,24 @@ void Player::start(const Command& command) {
     subject_ = std::move(std::get<std::unique_ptr<Subject>>(started));
 }
 
-void Player::pressAndRelease(const Command& command) {
-    DisplayObject* object = resolve(command, command.args[0]);
-    if (!object) return;
+std::optional<Point> Player::pointOf(const Command& command, const std::string& path) {
+    DisplayObject* object = resolve(command, path);
+    if (!object) return std::nullopt;
+    // A player can only touch what the window shows: an object moved off the stage (a level
+    // button waiting below the carousel, an item beyond the bar's end) is out of reach.
     const Point at = object->stageBounds().centre();
+    if (at.x < 0 || at.y < 0 || at.x >= platform::Stage::kWidth ||
+        at.y >= platform::Stage::kHeight) {
+        fail(command, "'" + path + "' is off the stage");
+        return std::nullopt;
+    }
+    return at;
+}
+
+void Player::pressAndRelease(const Command& command) {
+    const std::optional<Point> point = pointOf(command, command.args[0]);
+    if (!point) return;
+    const Point at = *point;
     host_.move(at);
     host_.press(at);
     host_.release(at);
@@ -136,7 +150,9 @@ void Player::drag(const Command& command) {
     DisplayObject* item = resolve(command, command.args[0]);
     DisplayObject* target = resolve(command, command.args[1]);
     if (!item || !target) return;
-    const Point from = item->stageBounds().centre();
+    const std::optional<Point> start = pointOf(command, command.args[0]);
+    if (!start) return;
+    const Point from = *start;
     const Point to = target->stageBounds().centre();
     host_.move(from);
     host_.press(from);

@@ -41,6 +41,8 @@ public:
 
 private:
     void execute(const Command& command);
+    // The stage point a press on the object at `path` lands on, if a player can reach it.
+    std::optional<platform::Point> pointOf(const Command& command, const std::string& path);
     void pressAndRelease(const Command& command);
     void moveTo(const Command& command);
     void drag(const Command& command);
