@@ -8,7 +8,7 @@ void FrameScripts::add(int frame, platform::Clip::Script step) {
 
 void FrameScripts::installOn(platform::Clip& clip) const {
     for (const auto& [frame, steps] : steps_) {
-        clip.setFrameScript(frame, [steps] {
+        clip.setFrameScript(frame, [steps = steps] {
             for (const platform::Clip::Script& step : steps) step();
         });
     }
