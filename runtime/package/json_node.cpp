@@ -1,9 +1,20 @@
 #include "runtime/package/json_node.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "runtime/package/package_limits.h"
+
 namespace runtime {
+
+namespace {
+
+std::string formatLimit(double limit) {
+    return std::to_string(static_cast<long long>(limit));
+}
+
+}  // namespace
 
 PackageProblem::PackageProblem(std::string path, std::string problem)
     : std::runtime_error(path + ": " + problem),
@@ -75,7 +86,12 @@ int JsonNode::integer() const {
 
 double JsonNode::number() const {
     expect(value_->is_number(), "a number");
-    return value_->get<double>();
+    const auto value = value_->get<double>();
+    if (std::fabs(value) > PackageLimits::kMagnitude) {
+        fail("number out of range (at most " + formatLimit(PackageLimits::kMagnitude) +
+             " either way)");
+    }
+    return value;
 }
 
 bool JsonNode::boolean() const {
