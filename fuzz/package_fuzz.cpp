@@ -88,8 +88,12 @@ public:
                 return drag();
             case 6:
                 return host_.leave();
+            case 7:
+            case 8:
+                return host_.advance(static_cast<platform::Millis>(below(200)));
             default:
-                return host_.advance(static_cast<platform::Millis>(below(2001)));
+                // Long enough for a reveal or a level end to run out.
+                return host_.advance(static_cast<platform::Millis>(below(3001)));
         }
     }
 

@@ -15,7 +15,7 @@ cmake --build "$build" -j "$(nproc)"
 (cd "$build" && ctest --output-on-failure -j "$(nproc)")
 # clang: the same suite, and the fuzz target built with the libraries' coverage.
 clang="$root/build/clang"
-cmake -S "$root" -B "$clang" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S "$root" -B "$clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DGAME_SANITIZE=ON -DGAME_FUZZ=ON
 cmake --build "$clang" -j "$(nproc)"
 (cd "$clang" && ctest --output-on-failure -j "$(nproc)")

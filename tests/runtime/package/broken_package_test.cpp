@@ -253,6 +253,11 @@ const Broken kBroken[] = {
      "scenes[0].content[0].look.box[2]", "number out of range"},
     {"PositionFarOffTheStage", "arrow", set("/instances/0/x", -1e12), "instances[0].x",
      "number out of range"},
+    {"WholeNumberPastTheBound", "arrow", set("/bar/visible", 2'000'000'000), "bar.visible",
+     "number out of range"},
+    // Read as a signed number, the largest unsigned one would be -1.
+    {"WholeNumberPastSixtyFourBits", "arrow", set("/bar/visible", 18446744073709551615u),
+     "bar.visible", "number out of range"},
     {"PitchPastTheBound", "arrow", set("/bar/pitch", 1e300), "bar.pitch", "number out of range"},
     {"TextSizePastTheBound", "arrow", set("/clues/0/text/size", 1e6), "clues[0].text.size",
      "a text size above 400 pixels"},
