@@ -7,9 +7,8 @@ void FrameScripts::add(int frame, platform::Clip::Script step) {
 }
 
 void FrameScripts::installOn(platform::Clip& clip) const {
-    // Not a structured binding: clang 14 cannot capture one in a lambda.
-    for (const auto& entry : steps_) {
-        clip.setFrameScript(entry.first, [steps = entry.second] {
+    for (const auto& [frame, steps] : steps_) {
+        clip.setFrameScript(frame, [steps = steps] {
             for (const platform::Clip::Script& step : steps) step();
         });
     }

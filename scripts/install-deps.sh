@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
+  # The second compiler, with its sanitizer and libFuzzer runtime (Debian 12 ships clang 14).
+  clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb

@@ -30,8 +30,10 @@ private:
 
 LevelLoad PackageLevelFactory::load(const LevelRequest& request, const LevelServices& services) {
     const std::filesystem::path path = packagePath(request);
+    // A path that cannot be looked at (a link loop, no permission) is left to the loader,
+    // which names what stands in the way.
     std::error_code error;
-    if (!std::filesystem::exists(path, error))
+    if (!std::filesystem::exists(path, error) && !error)
         return path.string() + ": the level package file is missing";
     runtime::LoadResult loaded = runtime::loadPackageFile(path, kinds_);
     if (!loaded.ok()) return loaded.error().message();

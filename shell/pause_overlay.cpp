@@ -5,8 +5,13 @@
 
 namespace shell {
 
+namespace {
+
+constexpr platform::Rect kWholeStage{0, 0, platform::Stage::kWidth, platform::Stage::kHeight};
+
+}  // namespace
+
 PauseOverlay::PauseOverlay() : Clip("pauseMclip", 2) {
-    constexpr platform::Rect kWholeStage{0, 0, platform::Stage::kWidth, platform::Stage::kHeight};
     place(kShownFrame, kShownFrame,
           [] { return looks::shade("pause_bg", kWholeStage, looks::kShadeColor); });
     place(kShownFrame, kShownFrame, [] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/display/stage.h"
@@ -159,13 +160,17 @@ void Clip::jumpTo(int frame) {
 
 std::vector<DisplayPtr> Clip::buildFrame(int frame) {
     std::vector<DisplayPtr> fresh;
+    std::vector<std::size_t> ranks = placementRanks();
     for (std::size_t i = 0; i < placements_.size(); ++i) {
         Placement& placement = placements_[i];
         const bool inSpan = frame >= placement.first && frame <= placement.last;
         DisplayPtr existing = placement.instance.lock();
         const bool stillHere = existing && existing->parent() == this;
         if (!inSpan) {
-            if (stillHere) removeChild(existing.get());
+            if (stillHere) {
+                std::erase(ranks, i);
+                removeChild(existing.get());
+            }
             placement.instance.reset();
             continue;
         }
@@ -173,22 +178,40 @@ std::vector<DisplayPtr> Clip::buildFrame(int frame) {
         DisplayPtr child = placement.factory ? placement.factory() : nullptr;
         if (!child) continue;
         placement.instance = child;
-        insertPlaced(child, i);
+        // A factory that changed this clip's children leaves the ranks behind.
+        if (ranks.size() != numChildren()) ranks = placementRanks();
+        insertPlaced(child, i, ranks);
         if (Clip* clip = child->asClip()) clip->buildFrame(1);
         fresh.push_back(std::move(child));
     }
     return fresh;
 }
 
-void Clip::insertPlaced(const DisplayPtr& child, std::size_t placementIndex) {
-    // Above every child of a lower placement, below the first child of a higher one.
-    std::size_t index = numChildren();
-    for (std::size_t j = placementIndex + 1; j < placements_.size(); ++j) {
-        const DisplayPtr above = placements_[j].instance.lock();
-        if (!above || above->parent() != this) continue;
-        index = std::min(index, static_cast<std::size_t>(childIndex(above.get())));
+std::vector<std::size_t> Clip::placementRanks() const {
+    std::unordered_map<const DisplayObject*, std::size_t> placementOf;
+    for (std::size_t i = 0; i < placements_.size(); ++i) {
+        const DisplayPtr instance = placements_[i].instance.lock();
+        if (instance && instance->parent() == this) placementOf.emplace(instance.get(), i);
     }
+    std::vector<std::size_t> ranks;
+    ranks.reserve(numChildren());
+    for (const DisplayPtr& child : children()) {
+        const auto found = placementOf.find(child.get());
+        ranks.push_back(found == placementOf.end() ? kNotPlaced : found->second);
+    }
+    return ranks;
+}
+
+void Clip::insertPlaced(const DisplayPtr& child, std::size_t placementIndex,
+                        std::vector<std::size_t>& ranks) {
+    // Above every child of a lower placement, below the first child of a higher one. One pass
+    // over plain numbers: a frame of thousands of objects is built in a blink.
+    const auto above = std::find_if(ranks.begin(), ranks.end(), [placementIndex](std::size_t rank) {
+        return rank != kNotPlaced && rank > placementIndex;
+    });
+    const auto index = static_cast<std::size_t>(above - ranks.begin());
     addChildAt(child, index);
+    ranks.insert(above, placementIndex);
 }
 
 void Clip::runEntryScripts(const std::vector<DisplayPtr>& newChildren) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,9 +76,14 @@ private:
     std::vector<DisplayPtr> buildFrame(int frame);
     void runEntryScripts(const std::vector<DisplayPtr>& newChildren);
     void runScriptsFromFirstFrame();
-    void insertPlaced(const DisplayPtr& child, std::size_t placementIndex);
+    // The placement index of each child, in depth order; kNotPlaced for a child added by code.
+    std::vector<std::size_t> placementRanks() const;
+    void insertPlaced(const DisplayPtr& child, std::size_t placementIndex,
+                      std::vector<std::size_t>& ranks);
     void logMissingLabel(std::string_view label) const;
     void applyFrameLook();
+
+    static constexpr std::size_t kNotPlaced = std::numeric_limits<std::size_t>::max();
 
     int totalFrames_;
     int currentFrame_ = 1;

@@ -1,95 +1,166 @@
 #include "runtime/package/json_document.h"
 
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "runtime/package/json_node.h"
+#include "runtime/package/package_limits.h"
 
 namespace runtime {
 
 namespace {
 
-using Event = nlohmann::json::parse_event_t;
+using Json = nlohmann::json;
 
-// Follows the parser through the document to know the path of every key it reads.
-class DuplicateKeys {
+std::string shortened(const std::string& text) {
+    constexpr std::size_t kShown = 60;
+    return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
+}
+
+std::string describeSyntaxError(const std::string& what) {
+    constexpr std::size_t kShown = 300;
+    const std::string marker = "parse error ";
+    const std::size_t at = what.find(marker);
+    const std::string where = at == std::string::npos ? what : what.substr(at + marker.size());
+    return "invalid JSON " + (where.size() <= kShown ? where : where.substr(0, kShown) + "...");
+}
+
+// Builds the document from the parser's events, knowing at every moment the path of the
+// value being read, so that each refusal names its field. The building keeps its own stack
+// of open containers: the depth of the text never becomes depth of the call stack, and each
+// event costs the same however long the document is.
+class DocumentBuilder {
 public:
-    bool operator()(int /*depth*/, Event event, nlohmann::json& parsed) {
-        switch (event) {
-            case Event::object_start:
-            case Event::array_start:
-                enterValue();
-                levels_.push_back({event == Event::object_start, {}, {}, 0});
-                break;
-            case Event::object_end:
-            case Event::array_end:
-                levels_.pop_back();
-                break;
-            case Event::key:
-                readKey(parsed.get<std::string>());
-                break;
-            case Event::value:
-                enterValue();
-                break;
-        }
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    Json take() { return std::move(root_); }
+
+    bool null() { return add(nullptr) != nullptr; }
+    bool boolean(bool value) { return add(value) != nullptr; }
+    bool number_integer(number_integer_t value) { return add(value) != nullptr; }
+    bool number_unsigned(number_unsigned_t value) { return add(value) != nullptr; }
+    bool number_float(number_float_t value, const string_t& /*text*/) {
+        return add(value) != nullptr;
+    }
+    bool string(string_t& value) {
+        checkLength(value, pathOfNext());
+        return add(std::move(value)) != nullptr;
+    }
+    bool binary(binary_t& value) { return add(Json::binary(std::move(value))) != nullptr; }
+
+    bool start_object(std::size_t /*elements*/) { return open(Json::object(), true); }
+    bool start_array(std::size_t /*elements*/) { return open(Json::array(), false); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+
+    bool key(string_t& key) {
+        Level& level = open_.back();
+        checkLength(key, joinPath(pathOf(open_.size()), shortened(key)));
+        countEntry(level);
+        auto [slot, added] = level.container->get_ref<Json::object_t&>().emplace(key, nullptr);
+        level.key = std::move(key);
+        if (!added) failAt(pathOfNext(), "the same key appears twice in one object");
+        pending_ = &slot->second;
         return true;
     }
 
-    const std::optional<std::string>& duplicate() const { return duplicate_; }
+    bool parse_error(std::size_t /*position*/, const std::string& lastToken,
+                     const nlohmann::detail::exception& error) {
+        // 406: a number past the range of a double, such as 1e400.
+        if (error.id == 406)
+            failAt(pathOfNext(), "the number " + shortened(lastToken) + " is too large");
+        failAt("", describeSyntaxError(error.what()));
+    }
 
 private:
     struct Level {
+        Json* container;
         bool object;
-        std::set<std::string> keys;
-        std::string key;
-        std::size_t elements;
+        std::string key;  // the member being read, in an object
+        std::size_t entries = 0;
     };
 
-    void enterValue() {
-        if (!levels_.empty() && !levels_.back().object) ++levels_.back().elements;
-    }
-
-    void readKey(std::string key) {
-        Level& level = levels_.back();
-        if (!level.keys.insert(key).second && !duplicate_) duplicate_ = joinPath(pathOfTop(), key);
-        level.key = std::move(key);
-    }
-
-    // The path of the innermost container.
-    std::string pathOfTop() const {
-        std::string path;
-        for (std::size_t i = 0; i + 1 < levels_.size(); ++i) {
-            const Level& level = levels_[i];
-            path = level.object ? joinPath(path, level.key) : indexPath(path, level.elements - 1);
+    template <typename Value>
+    Json* add(Value&& value) {
+        if (open_.empty()) {
+            root_ = Json(std::forward<Value>(value));
+            return &root_;
         }
+        Level& level = open_.back();
+        if (level.object) {
+            *pending_ = Json(std::forward<Value>(value));
+            return pending_;
+        }
+        countEntry(level);
+        return &level.container->get_ref<Json::array_t&>().emplace_back(std::forward<Value>(value));
+    }
+
+    bool open(Json empty, bool object) {
+        if (open_.size() >= PackageLimits::kDepth) {
+            failAt(pathOfNext(),
+                   "nested deeper than " + std::to_string(PackageLimits::kDepth) + " levels");
+        }
+        Json* container = add(std::move(empty));
+        open_.push_back({container, object, {}, 0});
+        return true;
+    }
+
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+
+    void countEntry(Level& level) {
+        if (++level.entries > PackageLimits::kEntries) {
+            failAt(pathOf(open_.size()),
+                   "more than " + std::to_string(PackageLimits::kEntries) + " entries");
+        }
+    }
+
+    static void checkLength(const std::string& text, const std::string& path) {
+        if (text.size() > PackageLimits::kStringBytes) {
+            failAt(path,
+                   "a text longer than " + std::to_string(PackageLimits::kStringBytes) + " bytes");
+        }
+    }
+
+    // The path of the container open at `depth` (1 is the document), built only for a
+    // message.
+    std::string pathOf(std::size_t depth) const {
+        std::string path;
+        for (std::size_t i = 0; i + 1 < depth; ++i) path = stepInto(path, open_[i]);
         return path;
     }
 
-    std::vector<Level> levels_;
-    std::optional<std::string> duplicate_;
-};
+    // The path of the value the parser reads next, before it is added.
+    std::string pathOfNext() const {
+        if (open_.empty()) return "";
+        const Level& level = open_.back();
+        const std::string path = pathOf(open_.size());
+        return level.object ? joinPath(path, shortened(level.key)) : indexPath(path, level.entries);
+    }
 
-std::string describeSyntaxError(const nlohmann::json::parse_error& error) {
-    const std::string what = error.what();
-    const std::string marker = "parse error ";
-    const std::size_t at = what.find(marker);
-    return "invalid JSON " + (at == std::string::npos ? what : what.substr(at + marker.size()));
-}
+    // From a container to the one open inside it, already counted among its entries.
+    static std::string stepInto(const std::string& path, const Level& level) {
+        if (level.object) return joinPath(path, shortened(level.key));
+        return indexPath(path, level.entries - 1);
+    }
+
+    Json root_;
+    std::vector<Level> open_;
+    Json* pending_ = nullptr;
+};
 
 }  // namespace
 
 nlohmann::json parseDocument(std::string_view text) {
-    DuplicateKeys keys;
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text.begin(), text.end(), std::ref(keys));
-    } catch (const nlohmann::json::parse_error& error) {
-        failAt("", describeSyntaxError(error));
-    }
-    if (keys.duplicate()) failAt(*keys.duplicate(), "the same key appears twice in one object");
-    return document;
+    DocumentBuilder builder;
+    Json::sax_parse(text.begin(), text.end(), &builder);
+    return builder.take();
 }
 
 }  // namespace runtime

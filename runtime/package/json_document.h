@@ -5,9 +5,10 @@
 
 namespace runtime {
 
-// Parses package text. A syntax error or a key given twice in one object fails with a
-// PackageProblem: nlohmann keeps only the last of two equal keys, which would silently
-// drop half of a level.
+// Parses package text in one pass, without recursion. Fails with a PackageProblem naming
+// the field on a syntax error, a number too large for a double, a key given twice in one
+// object (nlohmann keeps only the last of two equal keys, which would silently drop half of
+// a level), and on nesting, list lengths or strings past PackageLimits.
 nlohmann::json parseDocument(std::string_view text);
 
 }  // namespace runtime

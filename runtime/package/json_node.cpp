@@ -1,7 +1,9 @@
 #include "runtime/package/json_node.h"
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
+
+#include "runtime/package/package_limits.h"
 
 namespace runtime {
 
@@ -66,16 +68,24 @@ std::string JsonNode::string() const {
 
 int JsonNode::integer() const {
     expect(value_->is_number_integer(), "a whole number");
-    const auto wide = value_->get<long long>();
-    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
-        fail("number out of range");
+    // An unsigned number past the range of long long would wrap round to a small one.
+    const auto limit = static_cast<long long>(PackageLimits::kMagnitude);
+    if (value_->is_number_unsigned()) {
+        if (value_->get<unsigned long long>() > static_cast<unsigned long long>(limit)) {
+            failOutOfRange();
+        }
+        return static_cast<int>(value_->get<unsigned long long>());
     }
+    const auto wide = value_->get<long long>();
+    if (wide < -limit || wide > limit) failOutOfRange();
     return static_cast<int>(wide);
 }
 
 double JsonNode::number() const {
     expect(value_->is_number(), "a number");
-    return value_->get<double>();
+    const auto value = value_->get<double>();
+    if (std::fabs(value) > PackageLimits::kMagnitude) failOutOfRange();
+    return value;
 }
 
 bool JsonNode::boolean() const {
@@ -123,6 +133,11 @@ double JsonNode::numberOr(std::string_view key, double fallback) const {
 bool JsonNode::booleanOr(std::string_view key, bool fallback) const {
     const auto node = optionalField(key);
     return node ? node->boolean() : fallback;
+}
+
+void JsonNode::failOutOfRange() const {
+    fail("number out of range (at most " +
+         std::to_string(static_cast<long long>(PackageLimits::kMagnitude)) + " either way)");
 }
 
 void JsonNode::fail(std::string problem) const {

@@ -61,6 +61,7 @@ public:
 
 private:
     void expect(bool ok, std::string_view wanted) const;
+    [[noreturn]] void failOutOfRange() const;
 
     const nlohmann::json* value_;
     std::string path_;

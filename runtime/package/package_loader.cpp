@@ -1,11 +1,9 @@
 #include "runtime/package/package_loader.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "runtime/package/json_document.h"
 #include "runtime/package/json_node.h"
 #include "runtime/package/package_checks.h"
+#include "runtime/package/package_file.h"
 #include "runtime/package/parse_forms.h"
 
 namespace runtime {
@@ -43,12 +41,11 @@ LoadResult loadPackageText(std::string_view text, std::string fileName, const Ki
 }
 
 LoadResult loadPackageFile(const std::filesystem::path& path, const KindCatalog& kinds) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return PackageError{path.string(), "", "cannot be opened"};
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) return PackageError{path.string(), "", "cannot be read"};
-    return loadPackageText(text.str(), path.string(), kinds);
+    auto text = readPackageFile(path);
+    if (const auto* problem = std::get_if<FileProblem>(&text)) {
+        return PackageError{path.string(), "", problem->problem};
+    }
+    return loadPackageText(std::get<std::string>(text), path.string(), kinds);
 }
 
 }  // namespace runtime

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <set>
 
+#include "runtime/package/package_limits.h"
+
 namespace runtime {
 
 namespace {
@@ -54,6 +56,16 @@ double parseNonNegative(const JsonNode& node) {
     return value;
 }
 
+// A font this size or larger would be a glyph cache of its own, not a text.
+double parseTextSize(const JsonNode& node) {
+    const double size = parseNonNegative(node);
+    if (size > PackageLimits::kTextSize) {
+        node.fail("a text size above " +
+                  std::to_string(static_cast<int>(PackageLimits::kTextSize)) + " pixels");
+    }
+    return size;
+}
+
 std::string parseName(const JsonNode& node) {
     const std::string name = node.string();
     if (name.empty()) node.fail("a name cannot be empty");
@@ -92,7 +104,7 @@ platform::Look parseLook(const JsonNode& node, platform::Look base) {
         base.captionColor = parseColor(*field);
     }
     if (const auto field = node.optionalField("caption_size")) {
-        base.captionSize = parseNonNegative(*field);
+        base.captionSize = parseTextSize(*field);
     }
     if (const auto field = node.optionalField("image")) base.image = field->string();
     return base;
@@ -103,7 +115,7 @@ TextSpec parseText(const JsonNode& node) {
     TextSpec text;
     if (const auto field = node.optionalField("box")) text.box = parseBox(*field);
     text.text = node.stringOr("text", "");
-    if (const auto field = node.optionalField("size")) text.size = parseNonNegative(*field);
+    if (const auto field = node.optionalField("size")) text.size = parseTextSize(*field);
     if (const auto field = node.optionalField("color")) text.color = parseColor(*field);
     if (const auto field = node.optionalField("align")) text.align = parseAlign(*field);
     text.wrap = node.booleanOr("wrap", false);

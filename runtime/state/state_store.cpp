@@ -21,15 +21,15 @@ std::string formatNumber(double value) {
 }
 
 bool StateStore::declare(std::string name, FieldType type, FieldValue initial) {
-    if (has(name) || typeOfValue(initial) != type) return false;
+    if (typeOfValue(initial) != type) return false;
+    if (!positions_.emplace(name, fields_.size()).second) return false;
     fields_.push_back({std::move(name), type, initial, initial});
     return true;
 }
 
 const StateStore::Field* StateStore::find(std::string_view name) const {
-    for (const Field& field : fields_)
-        if (field.name == name) return &field;
-    return nullptr;
+    const auto found = positions_.find(name);
+    return found == positions_.end() ? nullptr : &fields_[found->second];
 }
 
 StateStore::Field* StateStore::find(std::string_view name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +50,9 @@ private:
     Field* find(std::string_view name);
 
     std::vector<Field> fields_;
+    // Where each name sits in fields_: a level declares its fields one by one, and a
+    // package may hold thousands.
+    std::map<std::string, std::size_t, std::less<>> positions_;
 };
 
 FieldType typeOfValue(const FieldValue& value);

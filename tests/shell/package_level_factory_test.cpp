@@ -61,6 +61,14 @@ TEST_F(PackageLevelFactoryTest, NamesTheMissingFile) {
               (folder / "Game4.json").string() + ": the level package file is missing");
 }
 
+// The file is there but cannot be looked at: saying it is missing would send a person
+// looking for the wrong fault.
+TEST_F(PackageLevelFactoryTest, ALinkLoopIsNotCalledMissing) {
+    std::filesystem::create_symlink(folder / "Game4.json", folder / "Game4.json");
+    EXPECT_EQ(errorFor("Game4"), (folder / "Game4.json").string() +
+                                     ": the file is a symbolic link that leads round in a loop");
+}
+
 TEST_F(PackageLevelFactoryTest, ABrokenPackageNamesTheFileTheFieldAndTheProblem) {
     std::ofstream(folder / "Game4.json") << R"({"format": 1, "variant": "sideways"})";
     const std::string error = errorFor("Game4");

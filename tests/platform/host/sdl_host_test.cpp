@@ -119,7 +119,7 @@ TEST_F(SdlHostTest, TheWindowKeepsTheStageAspectWhenResized) {
         resizeTo(c.asked.width, c.asked.height);
         int width = 0, height = 0;
         SDL_GetWindowSize(host->window(), &width, &height);
-        EXPECT_EQ(PixelSize(width, height), c.kept)
+        EXPECT_EQ((PixelSize{width, height}), c.kept)
             << "asked " << c.asked.width << "x" << c.asked.height << ", got " << width << "x"
             << height;
     }

@@ -191,6 +191,29 @@ TEST_P(RendererTest, WrappedTextBreaksIntoLinesWithinTheBoxWidth) {
     EXPECT_EQ(countPixels(canvas, {120, 0, 100, 200}, dark), 0);
 }
 
+// SDL_ttf copies a wrapped text onto the stack whole; megabytes of it overflowed the stack.
+TEST_P(RendererTest, AVeryLongWrappedTextShowsItsBeginning) {
+    auto field = std::make_shared<TextField>("walkthrough", Rect{0, 0, 560, 480});
+    std::string text;
+    while (text.size() < 4'000'000) text += "several words ";
+    field->setText(text);
+    field->setWordWrap(true);
+    stage.addChild(field);
+    draw();
+    EXPECT_GT(countPixels(canvas, {0, 0, 560, 40}, dark), 20);
+}
+
+TEST_P(RendererTest, ATextTooLargeToLayOutIsLeftOut) {
+    auto field = std::make_shared<TextField>("tall", Rect{0, 0, 800, 480});
+    std::string text;
+    for (int i = 0; i < 8000; ++i) text += "W\n";
+    field->setText(text);
+    field->setFontSize(400);
+    stage.addChild(field);
+    draw();
+    EXPECT_EQ(countPixels(canvas, {0, 0, 800, 480}, dark), 0);
+}
+
 TEST_P(RendererTest, CaptionsAreCentredInTheirLook) {
     auto button = shape(Shape::RoundedRectangle, {0, 0, 200, 60}, kWhite);
     button->look().caption = "Play";

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -244,6 +247,32 @@ const Broken kBroken[] = {
     {"EndTriggerClipNotAKindInstance", "arrow",
      set("/end_trigger", {{"scene", "p1"}, {"clip", "pMc1"}, {"delay", 1501}}), "end_trigger.clip",
      "\"pMc1\" in \"p1\" is not a puzzle clip instance"},
+
+    // Bounds: what would overflow a conversion while drawing, or swamp the font
+    {"BoxWiderThanAnyStage", "arrow", set("/scenes/0/content/0/look/box/2", 1e308),
+     "scenes[0].content[0].look.box[2]", "number out of range"},
+    {"PositionFarOffTheStage", "arrow", set("/instances/0/x", -1e12), "instances[0].x",
+     "number out of range"},
+    {"WholeNumberPastTheBound", "arrow", set("/bar/visible", 2'000'000'000), "bar.visible",
+     "number out of range"},
+    // Read as a signed number, the largest unsigned one would be -1.
+    {"WholeNumberPastSixtyFourBits", "arrow", set("/bar/visible", 18446744073709551615u),
+     "bar.visible", "number out of range"},
+    {"PitchPastTheBound", "arrow", set("/bar/pitch", 1e300), "bar.pitch", "number out of range"},
+    {"TextSizePastTheBound", "arrow", set("/clues/0/text/size", 1e6), "clues[0].text.size",
+     "a text size above 400 pixels"},
+    {"CaptionSizePastTheBound", "arrow", set("/interface/0/look/caption_size", 5000),
+     "interface[0].look.caption_size", "a text size above 400 pixels"},
+    {"WalkthroughTextTooLong", "arrow", set("/walkthrough", std::string(1'000'000, 'w')),
+     "walkthrough", "a text longer than 65536 bytes"},
+    {"TooManyVarFields", "arrow",
+     [](Json& document) {
+         for (int i = 0; i < 10'001; ++i) {
+             document["Var"].push_back(
+                 {{"name", "f" + std::to_string(i)}, {"type", "Boolean"}, {"initial", false}});
+         }
+     },
+     "Var", "more than 10000 entries"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BrokenPackage, ::testing::ValuesIn(kBroken),
@@ -251,10 +280,35 @@ INSTANTIATE_TEST_SUITE_P(Table, BrokenPackage, ::testing::ValuesIn(kBroken),
 
 struct BrokenText {
     const char* name;
-    const char* text;
-    const char* path;
+    std::string text;
+    std::string path;
     const char* problem;
 };
+
+std::string repeated(std::string_view part, std::size_t times) {
+    std::string whole;
+    for (std::size_t i = 0; i < times; ++i) whole += part;
+    return whole;
+}
+
+// Children nested `depth` deep in the first instance, as a modder's generator might write.
+std::string nestedChildren(std::size_t depth) {
+    return "{\"format\": 1, \"instances\": [{\"name\": \"a\", \"kind\": \"ItemHolder\"" +
+           repeated(", \"children\": [{\"name\": \"a\"", depth) + repeated("}]", depth) + "}]}";
+}
+
+// Params holding an object in an object `depth` deep.
+std::string nestedParams(std::size_t depth) {
+    return "{\"instances\": [{\"name\": \"a\", \"kind\": \"ItemHolder\", \"params\": " +
+           repeated("{\"a\": ", depth) + "1" + repeated("}", depth) + "}]}";
+}
+
+// `count` empty objects in a list under a key no package has.
+std::string manyObjectsUnder(const char* key, std::size_t count) {
+    std::string text = std::string("{\"") + key + "\": [";
+    for (std::size_t i = 0; i < count; ++i) text += i == 0 ? "{}" : ",{}";
+    return text + "]}";
+}
 
 void PrintTo(const BrokenText& broken, std::ostream* out) {
     *out << broken.name;
@@ -278,9 +332,89 @@ const BrokenText kBrokenText[] = {
     {"KeyGivenTwiceInAList", "{\"scenes\": [{}, {\"frame\": 1, \"frame\": 2}]}", "scenes[1].frame",
      "the same key appears twice"},
     {"NotAnObject", "[1, 2]", "", "expected an object, found array"},
+    {"NumberPastADouble", "{\"format\": 1, \"bar\": {\"pitch\": 1e400}}", "bar.pitch",
+     "the number 1e400 is too large"},
+    {"NumberPastADoubleInAList", "{\"zoomArray\": [1, -2e999]}", "zoomArray[1]",
+     "the number -2e999 is too large"},
+    // The document is depth 1, "instances" 2, each element and each children list one more:
+    // the 41st container is refused.
+    {"ChildrenNestedTooDeep", nestedChildren(10'000), "instances[0]" + repeated(".children[0]", 19),
+     "nested deeper than 40 levels"},
+    {"ParamsNestedTooDeep", nestedParams(100'000), "instances[0].params" + repeated(".a", 37),
+     "nested deeper than 40 levels"},
+    {"ListsNestedTooDeep", repeated("[", 1'000'000), repeated("[0]", 40),
+     "nested deeper than 40 levels"},
+    {"ManyObjectsUnderAnUnknownKey", manyObjectsUnder("zzz", 200'000), "zzz",
+     "more than 10000 entries"},
+    {"KeyTooLong", "{\"" + std::string(70'000, 'k') + "\": 1}", std::string(60, 'k') + "...",
+     "a text longer than 65536 bytes"},
+    {"ControlCharacterInAString",
+     "{\"walkthrough\": \"a\x01"
+     "b\"}",
+     "", "invalid JSON"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BrokenDocument, ::testing::ValuesIn(kBrokenText),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BrokenFileCase {
+    const char* name;
+    // Puts what stands at the package's path.
+    std::function<void(const std::filesystem::path&)> make;
+    const char* problem;
+};
+
+void PrintTo(const BrokenFileCase& broken, std::ostream* out) {
+    *out << broken.name;
+}
+
+class BrokenFile : public ::testing::TestWithParam<BrokenFileCase> {
+protected:
+    BrokenFile() { std::filesystem::create_directories(folder_); }
+    ~BrokenFile() override { std::filesystem::remove_all(folder_); }
+
+    std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / ("broken_file_test_" + std::to_string(getpid()));
+};
+
+TEST_P(BrokenFile, NamesTheFileAndWhatStandsInItsPlace) {
+    const std::filesystem::path path = folder_ / "Game9.json";
+    GetParam().make(path);
+    const testing::FixtureCatalog kinds;
+    const LoadResult result = loadPackageFile(path, kinds);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().file, path.string());
+    EXPECT_EQ(result.error().path, "");
+    EXPECT_NE(result.error().problem.find(GetParam().problem), std::string::npos)
+        << result.error().message();
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+const BrokenFileCase kBrokenFiles[] = {
+    {"Missing", [](const auto&) {}, "the file is missing"},
+    {"EmptyFile", [](const auto& path) { writeFile(path, ""); }, "invalid JSON"},
+    {"DirectoryInItsPlace", [](const auto& path) { std::filesystem::create_directory(path); },
+     "a directory stands in place of the file"},
+    // Opening a pipe for reading waits for a writer: this case would hang, not fail.
+    {"NamedPipeInItsPlace", [](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+     "not a regular file"},
+    {"LinkToADeviceWithoutEnd",
+     [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
+     "not a regular file"},
+    {"LinkToItself", [](const auto& path) { std::filesystem::create_symlink(path, path); },
+     "a symbolic link that leads round in a loop"},
+    {"LargerThanAnyPackage",
+     [](const auto& path) {
+         writeFile(path, "{}");
+         std::filesystem::resize_file(path, 9 * 1024 * 1024);
+     },
+     "the file is larger than 8 MB"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, BrokenFile, ::testing::ValuesIn(kBrokenFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

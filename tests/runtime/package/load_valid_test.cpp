@@ -150,7 +150,7 @@ TEST(LoadFile, AMissingFileIsNamedInTheError) {
     const LoadResult result = loadPackageFile(fixture("no_such_level.json"), kinds);
     ASSERT_FALSE(result.ok());
     EXPECT_NE(result.error().message().find("no_such_level.json"), std::string::npos);
-    EXPECT_EQ(result.error().problem, "cannot be opened");
+    EXPECT_EQ(result.error().problem, "the file is missing");
 }
 
 }  // namespace
