@@ -24,6 +24,13 @@ Color faded(Color color, double alpha) {
     return color;
 }
 
+// A picture is drawn at the pixel size its box covers, rounded up to steps so that a box
+// growing or shrinking in a tween does not ask for a new picture every frame.
+int picturePixels(double length) {
+    return std::max(kPictureStep,
+                    static_cast<int>(std::ceil(length / kPictureStep)) * kPictureStep);
+}
+
 SDL_Rect enclosingPixels(const Rect& r) {
     const int left = static_cast<int>(std::floor(r.x));
     const int top = static_cast<int>(std::floor(r.y));
@@ -49,6 +56,7 @@ void Renderer::draw(const Stage& stage, const AdView& ads) {
     clip_ = {0, 0, output.width, output.height};
     painter_.clear(kStageColour);
     pictures_.beginFrame();
+    planPictures(stage, output);
     masks_.clear();
     collectMasks(stage);
     std::sort(masks_.begin(), masks_.end());
@@ -115,16 +123,11 @@ void Renderer::drawLook(const Look& look, const Matrix& toOutput, double alpha) 
     drawCaption(look, toOutput, alpha);
 }
 
-// A picture is drawn at the pixel size its box covers, rounded up to steps so that a box
-// growing or shrinking in a tween does not ask for a new picture every frame. False when it
-// cannot be drawn, so the look's shape stands in; a picture still being made shows nothing.
+// False when the picture cannot be drawn, so the look's shape stands in; a picture still
+// being made shows nothing.
 bool Renderer::drawPicture(const Look& look, const Matrix& toOutput, double alpha) {
-    const auto pixels = [](double length) {
-        return std::max(kPictureStep,
-                        static_cast<int>(std::ceil(length / kPictureStep)) * kPictureStep);
-    };
-    const PixelSize size{pixels(look.box.width * std::hypot(toOutput.a, toOutput.b)),
-                         pixels(look.box.height * std::hypot(toOutput.c, toOutput.d))};
+    const PixelSize size{picturePixels(look.box.width * std::hypot(toOutput.a, toOutput.b)),
+                         picturePixels(look.box.height * std::hypot(toOutput.c, toOutput.d))};
     const std::string& file = pictureFile(look.svg);
     SDL_Texture* picture = pictures_.get(file, size);
     if (!picture) return !pictures_.isBroken(file);
@@ -139,6 +142,22 @@ const std::string& Renderer::pictureFile(const std::string& svg) {
     if (svg.front() == '/') return svg;
     pictureFile_ = assetDir_ + "/" + svg;
     return pictureFile_;
+}
+
+// The pictures the stage expects are asked for at the sizes they will be drawn at, again
+// whenever the window changes size.
+void Renderer::planPictures(const Stage& stage, PixelSize output) {
+    if (stage.expectedPicturesVersion() == plannedVersion_ && output == plannedOutput_) return;
+    plannedVersion_ = stage.expectedPicturesVersion();
+    plannedOutput_ = output;
+    std::vector<PictureKey> keys;
+    for (const PictureUse& use : stage.expectedPictures()) {
+        if (use.svg.empty()) continue;
+        keys.push_back({pictureFile(use.svg),
+                        {picturePixels(use.width * stageToOutput_.a),
+                         picturePixels(use.height * stageToOutput_.d)}});
+    }
+    pictures_.expect(keys);
 }
 
 void Renderer::drawShape(const Look& look, const Matrix& toOutput, double alpha) {

@@ -41,6 +41,7 @@ private:
     void drawLook(const Look& look, const Matrix& toOutput, double alpha);
     bool drawPicture(const Look& look, const Matrix& toOutput, double alpha);
     const std::string& pictureFile(const std::string& svg);
+    void planPictures(const Stage& stage, PixelSize output);
     void drawShape(const Look& look, const Matrix& toOutput, double alpha);
     void drawOutline(const Look& look, const Matrix& toOutput, double alpha);
     void drawCaption(const Look& look, const Matrix& toOutput, double alpha);
@@ -53,6 +54,8 @@ private:
     PictureCache pictures_;
     std::string assetDir_;
     std::string pictureFile_;
+    long long plannedVersion_ = -1;
+    PixelSize plannedOutput_;
     Matrix stageToOutput_;
     double textPixelsPerUnit_ = 1;
     SDL_Rect clip_{};
