@@ -49,9 +49,10 @@ void PictureCache::store(const PictureKey& key, SdlPtr<SDL_Surface> surface,
         return;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    // A picture made ahead of need counts as unused until it is drawn.
+    // A picture counts as last used just before it arrived: when the budget is exceeded the
+    // pictures not drawn for longer go first, not one that was made ahead of need.
     bytes_ += key.bytes();
-    entries_[key] = Entry{std::move(texture), 0};
+    entries_[key] = Entry{std::move(texture), frame_ - 1};
 }
 
 // While the wanted size is being made, the largest other size of the picture stands in.
