@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/display/clip.h"
@@ -8,6 +9,13 @@
 #include "platform/log/logger.h"
 
 namespace platform {
+
+// A picture that may be drawn soon, and the size of its box in stage units.
+struct PictureUse {
+    std::string svg;
+    double width = 0;
+    double height = 0;
+};
 
 // The root of the display tree at design size, the one pointer, and the frame tick's
 // clip and per-frame phases.
@@ -44,6 +52,15 @@ public:
     bool wantsHandCursor() const;
     long long framesTicked() const { return framesTicked_; }
 
+    // What is shown tells what will probably be drawn next (a level's nearby scenes), most
+    // likely first, so that a renderer can make the pictures ahead of need.
+    void expectPictures(std::vector<PictureUse> uses) {
+        expectedPictures_ = std::move(uses);
+        ++expectedPicturesVersion_;
+    }
+    const std::vector<PictureUse>& expectedPictures() const { return expectedPictures_; }
+    long long expectedPicturesVersion() const { return expectedPicturesVersion_; }
+
 private:
     void dispatchAlongPath(EventType type, DisplayObject* target, Point p);
     void refreshHover();
@@ -60,6 +77,8 @@ private:
     std::weak_ptr<DisplayObject> dragged_;
     std::vector<std::weak_ptr<DisplayObject>> hoverChain_;
     long long framesTicked_ = 0;
+    std::vector<PictureUse> expectedPictures_;
+    long long expectedPicturesVersion_ = 0;
 
     // Reused between ticks and dispatches so a quiet frame allocates nothing.
     std::vector<DisplayPtr> path_;

@@ -8,6 +8,7 @@
 #include "runtime/level/item_press.h"
 #include "runtime/level/level_flow.h"
 #include "runtime/level/options_panel.h"
+#include "runtime/level/picture_plan.h"
 #include "runtime/level/scene_steps.h"
 #include "runtime/level/tab_bar_navigation.h"
 #include "runtime/level/walkthrough_panel.h"
@@ -122,9 +123,11 @@ public:
 
     void build() {
         declareStore();
+        const auto pictures = std::make_shared<const PicturePlan>(package_);
         for (const Scene& scene : package_.scenes) {
             level_.addLabel(scene.frame, scene.label);
-            level_.setFrameScript(scene.frame, sceneScript(scene));
+            level_.setFrameScript(scene.frame,
+                                  announcingPictures(pictures, scene, sceneScript(scene)));
             for (const Element& element : scene.content) placeOn(scene.frame, scene.frame, element);
         }
         for (const Instance& instance : package_.instances)
@@ -159,6 +162,17 @@ private:
             if (built) configureInterfaceObject(*level, *built);
             return built;
         });
+    }
+
+    // Each scene first tells the stage which pictures may come next.
+    platform::Clip::Script announcingPictures(std::shared_ptr<const PicturePlan> pictures,
+                                              const Scene& scene, platform::Clip::Script script) {
+        SceneTimeline* level = &level_;
+        return [level, pictures, &scene, script] {
+            if (platform::Stage* stage = level->stage())
+                stage->expectPictures(pictures->near(scene.label));
+            script();
+        };
     }
 
     platform::Clip::Script sceneScript(const Scene& scene) {

@@ -24,9 +24,11 @@ void checkWhole(const LevelPackage& package, const KindCatalog& kinds) {
 
 }  // namespace
 
-LoadResult loadPackageText(std::string_view text, std::string fileName, const KindCatalog& kinds) {
+LoadResult loadPackageText(std::string_view text, std::string fileName, const KindCatalog& kinds,
+                           const ArtFolders* art) {
     try {
-        const nlohmann::json document = parseDocument(text);
+        nlohmann::json document = parseDocument(text);
+        if (art) resolvePictures(document, *art);
         LevelPackage package = parsePackage(JsonNode(document, ""));
         checkWhole(package, kinds);
         return package;
@@ -45,7 +47,8 @@ LoadResult loadPackageFile(const std::filesystem::path& path, const KindCatalog&
     if (const auto* problem = std::get_if<FileProblem>(&text)) {
         return PackageError{path.string(), "", problem->problem};
     }
-    return loadPackageText(std::get<std::string>(text), path.string(), kinds);
+    const ArtFolders art = artFoldersFor(path);
+    return loadPackageText(std::get<std::string>(text), path.string(), kinds, &art);
 }
 
 }  // namespace runtime

@@ -1,0 +1,79 @@
+#include "runtime/level/picture_plan.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+namespace runtime {
+
+PicturePlan::PicturePlan(const LevelPackage& package) : package_(package) {
+    for (const Scene& scene : package.scenes) {
+        std::vector<platform::PictureUse>& uses = byScene_[scene.label];
+        for (const Element& element : scene.content) collect(element, uses);
+        for (const InterfaceObject& object : package.interfaceObjects)
+            if (object.spans(scene.frame)) collect(object.element, uses);
+    }
+    for (const Instance& instance : package.instances)
+        for (const std::string& label : instance.scenes) collect(instance.element, byScene_[label]);
+    for (const Clue& clue : package.clues) collect(clue.element, byScene_[clue.scene]);
+}
+
+// Every frame's picture counts: a reveal's later frames are drawn on that same scene.
+void PicturePlan::collect(const Element& element, std::vector<platform::PictureUse>& uses) const {
+    for (const platform::Look& look : element.looks)
+        if (!look.svg.empty()) uses.push_back({look.svg, look.box.width, look.box.height});
+    for (const Element& child : element.children) collect(child, uses);
+}
+
+std::vector<std::string> PicturePlan::viewsOf(std::size_t room) const {
+    std::vector<int> hotspots = package_.rooms[room].hotspots;
+    if (hotspots.empty() && room < package_.viewLists.size()) hotspots = package_.viewLists[room];
+    std::vector<std::string> views;
+    for (const int hotspot : hotspots)
+        if (hotspot >= 1 && static_cast<std::size_t>(hotspot) <= package_.zoomArray.size())
+            views.push_back("p" + std::to_string(package_.zoomArray[hotspot - 1]));
+    return views;
+}
+
+// The room a scene is, or the room whose hotspot opens it; -1 for neither.
+long PicturePlan::roomOf(const std::string& label) const {
+    for (std::size_t room = 0; room < package_.rooms.size(); ++room) {
+        if (package_.rooms[room].label == label) return static_cast<long>(room);
+        const std::vector<std::string> views = viewsOf(room);
+        if (std::find(views.begin(), views.end(), label) != views.end())
+            return static_cast<long>(room);
+    }
+    return -1;
+}
+
+std::vector<std::string> PicturePlan::sceneOrder(const std::string& label) const {
+    std::vector<std::string> order{label};
+    if (package_.rooms.empty()) return order;
+    // Before the game (title, instructions, set-up) the first room is what comes next.
+    const long found = roomOf(label);
+    const std::size_t room = found < 0 ? 0 : static_cast<std::size_t>(found);
+    const auto addRoom = [&](std::size_t k) {
+        order.push_back(package_.rooms[k].label);
+        for (const std::string& view : viewsOf(k)) order.push_back(view);
+    };
+    addRoom(room);
+    for (std::size_t step = 1; step < package_.rooms.size(); ++step) {
+        if (room >= step) addRoom(room - step);
+        if (room + step < package_.rooms.size()) addRoom(room + step);
+    }
+    return order;
+}
+
+std::vector<platform::PictureUse> PicturePlan::near(const std::string& label) const {
+    std::vector<platform::PictureUse> uses;
+    std::set<std::tuple<std::string, double, double>> seen;
+    for (const std::string& scene : sceneOrder(label)) {
+        const auto found = byScene_.find(scene);
+        if (found == byScene_.end()) continue;
+        for (const platform::PictureUse& use : found->second)
+            if (seen.emplace(use.svg, use.width, use.height).second) uses.push_back(use);
+    }
+    return uses;
+}
+
+}  // namespace runtime
