@@ -67,8 +67,8 @@ TEST_F(PackageLevelFactoryTest, NamesTheMissingFile) {
 // looking for the wrong fault.
 TEST_F(PackageLevelFactoryTest, ALinkLoopIsNotCalledMissing) {
     std::filesystem::create_symlink(folder / "Game4.json", folder / "Game4.json");
-    EXPECT_EQ(errorFor("Game4"), (folder / "Game4.json").string() +
-                                     ": the file is a symbolic link that leads round in a loop");
+    EXPECT_EQ(errorFor("Game4"),
+              "Game4.json: the file is a symbolic link that leads round in a loop");
 }
 
 TEST_F(PackageLevelFactoryTest, ABrokenPackageNamesTheFileTheFieldAndTheProblem) {
