@@ -20,8 +20,9 @@ struct Color {
 enum class Shape { None, Rectangle, RoundedRectangle, Ellipse };
 
 // The art of one object: a shape in a local box, its colours and a caption.
-// `svg` names an SVG picture file stretched over the box instead of the shape (a path the
-// level loader has resolved); `image` names a PNG in the asset folder, drawn the same way.
+// `svg` names an SVG picture file stretched over the box instead of the shape: a whole path
+// (as the level loader gives it) or a path within the asset folder; `image` names a PNG in the
+// asset folder, drawn the same way.
 // The caption is drawn over either.
 struct Look {
     Shape shape = Shape::None;

@@ -37,8 +37,9 @@ Renderer::Renderer(SDL_Renderer* target, Logger& logger, std::string assetDir, S
                    Rasterising rasterising)
     : painter_(target, surface),
       texts_(target, logger),
-      images_(target, logger, std::move(assetDir)),
-      pictures_(target, logger, rasterising) {}
+      images_(target, logger, assetDir),
+      pictures_(target, logger, rasterising),
+      assetDir_(std::move(assetDir)) {}
 
 void Renderer::draw(const Stage& stage, const AdView& ads) {
     const PixelSize output = painter_.outputSize();
@@ -124,12 +125,20 @@ bool Renderer::drawPicture(const Look& look, const Matrix& toOutput, double alph
     };
     const PixelSize size{pixels(look.box.width * std::hypot(toOutput.a, toOutput.b)),
                          pixels(look.box.height * std::hypot(toOutput.c, toOutput.d))};
-    SDL_Texture* picture = pictures_.get(look.svg, size);
-    if (!picture) return !pictures_.isBroken(look.svg);
+    const std::string& file = pictureFile(look.svg);
+    SDL_Texture* picture = pictures_.get(file, size);
+    if (!picture) return !pictures_.isBroken(file);
     int width = 0, height = 0;
     SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
     painter_.drawTexture(picture, {0, 0, width, height}, look.box, toOutput, alpha);
     return true;
+}
+
+// A level's pictures come with their whole path; the shell's are named within the asset folder.
+const std::string& Renderer::pictureFile(const std::string& svg) {
+    if (svg.front() == '/') return svg;
+    pictureFile_ = assetDir_ + "/" + svg;
+    return pictureFile_;
 }
 
 void Renderer::drawShape(const Look& look, const Matrix& toOutput, double alpha) {

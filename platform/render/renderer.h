@@ -40,6 +40,7 @@ private:
     void drawContent(const DisplayObject& object, const Matrix& toOutput, double alpha);
     void drawLook(const Look& look, const Matrix& toOutput, double alpha);
     bool drawPicture(const Look& look, const Matrix& toOutput, double alpha);
+    const std::string& pictureFile(const std::string& svg);
     void drawShape(const Look& look, const Matrix& toOutput, double alpha);
     void drawOutline(const Look& look, const Matrix& toOutput, double alpha);
     void drawCaption(const Look& look, const Matrix& toOutput, double alpha);
@@ -50,6 +51,8 @@ private:
     TextCache texts_;
     ImageCache images_;
     PictureCache pictures_;
+    std::string assetDir_;
+    std::string pictureFile_;
     Matrix stageToOutput_;
     double textPixelsPerUnit_ = 1;
     SDL_Rect clip_{};

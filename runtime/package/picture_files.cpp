@@ -74,7 +74,8 @@ void resolveAt(nlohmann::json& value, const std::string& path, const ArtFolders&
         if (!problem.empty())
             failAt(childPath,
                    "the picture " + inQuotes(name) + " is not a usable SVG file: " + problem);
-        child = file.string();
+        // Whole paths: the picture is found whatever folder the game runs in.
+        child = std::filesystem::absolute(file).lexically_normal().string();
     }
 }
 

@@ -58,8 +58,10 @@ int playScript(const std::string& assets, const std::string& scriptPath,
     const runtime::KindRegistry kinds = app::gameKinds();
     play::Starters starters(host, kinds, assets);
     play::Player player(host, starters.asStarter(),
-                        [&host](const std::string& path, std::string& error) {
-                            return platform::saveScreenshot(host.stage(), path, error);
+                        [&host, &assets](const std::string& path, std::string& error) {
+                            platform::ScreenshotOptions options;
+                            options.assetDir = assets;
+                            return platform::saveScreenshot(host.stage(), path, error, options);
                         });
     const std::vector<std::string> failures = player.run(*script);
     for (const std::string& failure : failures) std::cout << scriptPath << ": " << failure << "\n";

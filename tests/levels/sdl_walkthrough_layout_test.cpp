@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "app/kinds_catalog.h"
+#include "platform/render/sdl_handles.h"
+#include "platform/render/text_cache.h"
+#include "runtime/package/package_loader.h"
+
+namespace {
+
+// The advertising banner covers the top 50 units of the stage in the middle.
+constexpr double kBannerBottom = 50;
+// The renderer's margin between a text field's box and its text.
+constexpr double kGutter = 2;
+
+struct LevelCase {
+    const char* folder;
+    const char* package;
+};
+
+const runtime::Element* walkPanel(const runtime::LevelPackage& package) {
+    for (const runtime::InterfaceObject& object : package.interfaceObjects)
+        if (object.element.name == "walk") return &object.element;
+    return nullptr;
+}
+
+class WalkthroughLayout : public ::testing::TestWithParam<LevelCase> {};
+
+// The panel scrolls its content by the content's height minus the window's: so the content's
+// box holds the whole text, laid out as the renderer lays it out at the design size, with no
+// more than a line of blank below it, and the text begins below the banner.
+TEST_P(WalkthroughLayout, TheWholeTextShowsWithinTheScrollRange) {
+    const std::filesystem::path file =
+        std::filesystem::path(GAME_SOURCE_DIR) / "levels" / GetParam().folder / GetParam().package;
+    const runtime::KindRegistry kinds = app::gameKinds();
+    const runtime::LoadResult loaded = runtime::loadPackageFile(file, kinds);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().message();
+    const runtime::Element* panel = walkPanel(loaded.package());
+    ASSERT_NE(panel, nullptr);
+    const runtime::Element* content = panel->find("content");
+    const runtime::Element* window = panel->find("window");
+    ASSERT_TRUE(content && content->text && window && !window->looks.empty());
+
+    platform::RecordingLogger log;
+    const platform::SdlPtr<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    const platform::SdlPtr<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+    platform::TextCache texts(target.get(), log);
+    const runtime::TextSpec& spec = *content->text;
+    platform::TextRequest request{loaded.package().walkthrough,
+                                  static_cast<int>(std::lround(spec.size)),
+                                  spec.color,
+                                  spec.bold,
+                                  spec.align,
+                                  static_cast<int>(spec.box.width - 2 * kGutter)};
+    const platform::RenderedText* rendered = texts.get(request);
+    ASSERT_NE(rendered, nullptr) << (log.lines.empty() ? "" : log.lines[0]);
+
+    const double needed = rendered->height + 2 * kGutter;
+    const double line = spec.size * 1.25;
+    EXPECT_GE(spec.box.height, needed) << "the last lines are cut off; the text needs " << needed;
+    EXPECT_LE(spec.box.height, needed + line)
+        << "the scroll runs into blank space; the text needs " << needed;
+    const platform::Rect windowBox = window->looks.front().box;
+    EXPECT_GE(window->y + windowBox.y, kBannerBottom) << "the first line lies under the banner";
+    EXPECT_DOUBLE_EQ(content->y + spec.box.y, window->y + windowBox.y)
+        << "the text starts at the window's top";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WalkthroughLayout,
+                         ::testing::Values(LevelCase{"oyster", "Game1.json"},
+                                           LevelCase{"coin_star", "Game2.json"}),
+                         [](const auto& info) { return std::string(info.param.folder); });
+
+}  // namespace
