@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kinds/ball_slide_board.h"
 #include "kinds/clue_display.h"
 #include "kinds/collection_board.h"
 #include "kinds/door_group.h"
@@ -15,6 +16,7 @@
 #include "kinds/staged_target.h"
 #include "kinds/tap_door.h"
 #include "kinds/tap_reveal.h"
+#include "kinds/tile_swap_row.h"
 #include "kinds/transparent_inert_part.h"
 #include "kinds/transparent_part.h"
 #include "kinds/wheel_lock.h"
@@ -54,6 +56,8 @@ void registerKinds(runtime::KindRegistry& registry) {
     addKind<ClueDisplay>(registry, "ClueDisplay");
     addKind<DoorGroup>(registry, "DoorGroup");
     addKind<TapReveal>(registry, "TapReveal");
+    addKind<BallSlideBoard>(registry, "BallSlideBoard");
+    addKind<TileSwapRow>(registry, "TileSwapRow");
 }
 
 }  // namespace kinds
