@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kinds/ball_slide_board.h"
 #include "kinds/clue_display.h"
 #include "kinds/collection_board.h"
 #include "kinds/door_group.h"
@@ -17,6 +18,7 @@
 #include "kinds/staged_target.h"
 #include "kinds/tap_door.h"
 #include "kinds/tap_reveal.h"
+#include "kinds/tile_swap_row.h"
 #include "kinds/transparent_inert_part.h"
 #include "kinds/transparent_part.h"
 #include "kinds/view_link.h"
@@ -60,6 +62,8 @@ void registerKinds(runtime::KindRegistry& registry) {
     addKind<TapReveal>(registry, "TapReveal");
     addKind<KeyBox>(registry, "KeyBox");
     addKind<PieceSlot>(registry, "PieceSlot");
+    addKind<BallSlideBoard>(registry, "BallSlideBoard");
+    addKind<TileSwapRow>(registry, "TileSwapRow");
 }
 
 }  // namespace kinds

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,11 @@ public:
     virtual StateStore& Var() = 0;
     virtual platform::Scheduler& scheduler() = 0;
     virtual platform::Tweener& tweener() = 0;
+    // A one-shot timer of the current play: the set-up scene, play again and unload cancel it,
+    // so it may outlive the view that started it but never reaches another play. Nothing is
+    // scheduled outside a play.
+    virtual platform::TimerHandle afterInPlay(platform::Millis delay,
+                                              std::function<void()> callback) = 0;
 
     virtual void add_list_fun(platform::DisplayObject& item) = 0;
     virtual void doors_open_fun(platform::DisplayObject& tap, platform::Clip& door,

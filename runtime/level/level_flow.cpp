@@ -203,8 +203,13 @@ void LevelFlow::shutDown() {
 }
 
 void LevelFlow::scheduleLevelEnd(platform::Millis delayMs) {
-    if (!play_) return;
-    play_->after(delayMs, [this] { gover_fun(); });
+    afterInPlay(delayMs, [this] { gover_fun(); });
+}
+
+platform::TimerHandle LevelFlow::afterInPlay(platform::Millis delay,
+                                             std::function<void()> callback) {
+    if (!play_) return {};
+    return play_->after(delay, std::move(callback));
 }
 
 void LevelFlow::gover_fun() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/display/stage.h"
@@ -28,6 +30,8 @@ public:
     void removeAllFun();
     // The exit clip's end frame: the level end `delayMs` later, for this play only.
     void scheduleLevelEnd(platform::Millis delayMs);
+    // A timer of this play only; none outside a play.
+    platform::TimerHandle afterInPlay(platform::Millis delay, std::function<void()> callback);
     // Unload: the play's timers and the stage handlers end.
     void shutDown();
 

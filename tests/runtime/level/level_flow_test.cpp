@@ -137,6 +137,32 @@ TEST_F(FlowFixture, ALevelEndScheduledInOnePlayNeverEndsTheNext) {
     EXPECT_FALSE(level->gameEnd);
 }
 
+// A puzzle's move bookkeeping runs on the play's timers: it outlives its view but never
+// reaches the next play.
+TEST_F(FlowFixture, PlayTimersRunWithinThePlayAndDieWithIt) {
+    start(Variant::Arrow);
+    runtime::LevelOperations& operations = *level;  // as a kind reaches it
+    int ran = 0;
+    EXPECT_FALSE(operations.afterInPlay(1, [&ran] { ++ran; }));  // the title: no play yet
+    playToFirstRoom();
+    EXPECT_TRUE(operations.afterInPlay(301, [&ran] { ++ran; }));
+    host.advance(301);
+    EXPECT_EQ(ran, 1);
+
+    operations.afterInPlay(301, [&ran] { ++ran; });
+    level->gover_fun();
+    host.advance(1);
+    tapNamed("playAgain");
+    host.advance(1000);
+    EXPECT_EQ(ran, 1);
+
+    playToFirstRoom();
+    operations.afterInPlay(301, [&ran] { ++ran; });
+    level->gotoAndStop("init");  // a set-up scene starts a new play
+    host.advance(1000);
+    EXPECT_EQ(ran, 1);
+}
+
 TEST_F(FlowFixture, EveryPlayStartsWithThePointerZoneIdle) {
     start(Variant::TabBar);
     playToFirstRoom();
@@ -155,6 +181,7 @@ TEST_F(FlowFixture, UnloadTakesTheLevelsHandlersOffTheStage) {
     start(Variant::Arrow);
     playToFirstRoom();
     level->scheduleLevelEnd();
+    level->afterInPlay(301, [] {});
     host.stage().removeChild(level.get());
     level.reset();
     EXPECT_FALSE(host.stage().hasListeners(EventType::Press));
