@@ -74,6 +74,19 @@ TEST_F(MonkeyInvariants, ATakenItemThatIsNeitherInTheBarNorUsedUpIsReported) {
                 HasSubstr("item 'coin1' is taken and not used up but not in the bar"));
 }
 
+// A lock with `uses_up` takes its item out of the bar when it is solved.
+TEST_F(MonkeyInvariants, AnItemALockUsesUpIsUsedUpOnceTheLockIsSolved) {
+    runtime::LoadResult loaded = runtime::loadPackageFile(kFixtures + "/Game1.json", kinds);
+    ASSERT_TRUE(loaded.ok());
+    runtime::LevelPackage package = std::move(loaded.package());
+    package.instances.front().element.params = {{"uses_up", "coin1"}, {"solved", "code_52"}};
+    const play::LevelInvariants withLock(package);
+    level->Var().setFlag("coin1Taken", true);
+    EXPECT_THAT(joined(withLock.check(*level, false)), HasSubstr("item 'coin1' is taken"));
+    level->Var().setFlag("code_52", true);
+    EXPECT_EQ(joined(withLock.check(*level, false)), "");
+}
+
 TEST_F(MonkeyInvariants, AnItemOfferedWhereItAlreadyIsIsReported) {
     level->addChild(offered("key"));
     EXPECT_EQ(joined(invariants->check(*level, false)), "");

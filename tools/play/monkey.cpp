@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <random>
 
 #include "platform/display/stage.h"
@@ -99,6 +100,15 @@ LevelInvariants::LevelInvariants(const runtime::LevelPackage& package) {
                         member, taken.stem + std::to_string(taken.memberNumber(member)) + "Hitted");
                 break;
         }
+    }
+    // A lock that uses an item up takes it out of the bar as it sets its solved flag.
+    for (const runtime::Instance& instance : package.instances) {
+        const nlohmann::json& params = instance.element.params;
+        const auto usesUp = params.find("uses_up");
+        const auto solved = params.find("solved");
+        if (usesUp != params.end() && usesUp->is_string() && solved != params.end() &&
+            solved->is_string())
+            hitFlags_.emplace(usesUp->get<std::string>(), solved->get<std::string>());
     }
     for (const runtime::CloseRule& rule : package.closeRules) {
         const auto note = [&](const std::vector<runtime::Step>& steps, bool whenHolds) {

@@ -45,6 +45,8 @@ private:
 
     std::set<std::string> items_;
     std::set<std::string> takenFlagged_;
+    // Flags that mark an item used up once set: its drop rules' hit flags, the solved flag of
+    // a lock that uses it up.
     std::multimap<std::string, std::string> hitFlags_;
     std::multimap<std::string, CloseRemoval> closeRemovals_;
 };
