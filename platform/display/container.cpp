@@ -4,6 +4,13 @@
 
 namespace platform {
 
+Container::~Container() {
+    for (const DisplayPtr& child : children_) {
+        child->parent_ = nullptr;
+        child->leftDisplayList_ = true;
+    }
+}
+
 void Container::addChild(DisplayPtr child) {
     addChildAt(std::move(child), children_.size());
 }

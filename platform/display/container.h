@@ -13,6 +13,8 @@ public:
     explicit Container(std::string name = {}) : DisplayObject(std::move(name)) {
         container_ = this;
     }
+    // Children held elsewhere outlive it without a parent.
+    ~Container() override;
 
     // Adds on top. A child that has another parent leaves it first.
     void addChild(DisplayPtr child);

@@ -163,6 +163,30 @@ TEST(DispatchLifetime, TargetThatRemovesItselfLivesUntilTheStageHasHeard) {
     EXPECT_EQ(stage.numChildren(), 0u);
 }
 
+// A close button that drops the panel it sits on: the button is still held while the stage
+// ends the click, and must not lead back to the panel that is gone.
+TEST(DispatchLifetime, AClickThatDropsTheTargetsParentLeavesTheTargetWithoutOne) {
+    RecordingLogger logger;
+    Stage stage(logger);
+    DisplayPtr button = box("button", {0, 0, 50, 50});
+    std::weak_ptr<DisplayObject> panelLeft;
+    {
+        auto panel = container("panel");
+        panel->addChild(button);
+        stage.addChild(panel);
+        panelLeft = panel;
+    }
+    button->addListener(EventType::Click, "close",
+                        [&stage](const Event& e) { stage.removeChild(e.target->parent()); });
+
+    stage.pointerDown({10, 10});
+    stage.pointerUp({10, 10});
+
+    EXPECT_TRUE(panelLeft.expired());
+    EXPECT_EQ(button->parent(), nullptr);
+    EXPECT_EQ(button->stage(), nullptr);
+}
+
 TEST_F(Dispatch, PathIsFixedWhenDispatchStarts) {
     auto elsewhere = container("elsewhere");
     listenTo(*elsewhere);
