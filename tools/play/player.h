@@ -42,10 +42,12 @@ public:
 private:
     void execute(const Command& command);
     void pressAndRelease(const Command& command);
+    void hold(const Command& command);
     void moveTo(const Command& command);
     void drag(const Command& command);
     void advance(const Command& command);
     void expect(const Command& command);
+    void expectVisible(const Command& command, const std::string& name, const std::string& wanted);
     void start(const Command& command);
     void screenshot(const Command& command);
     platform::DisplayObject* resolve(const Command& command, const std::string& path);
