@@ -211,7 +211,8 @@ private:
     }
 
     void observe(int step, const Done& done) {
-        std::vector<std::string> broken;
+        std::vector<std::string> broken = std::move(noted_);
+        noted_.clear();
         checkDeparted(broken);
         runtime::SceneTimeline* level = findLevelOnStage(stage());
         if (level && watched_.root.lock().get() == level) {
@@ -317,6 +318,7 @@ private:
         if (!watched_.rules) return input_.tapAnywhere(stage());
         if (run_.wholeApp && dice_.chance(0.002)) return home();
         if (app() && dice_.chance(0.002)) return deactivate();
+        if (!app() && dice_.chance(0.001)) return loadAgain();
         if (!replay_.empty()) return replayNext();
         return levelInput(*level);
     }
@@ -420,6 +422,22 @@ private:
         return done;
     }
 
+    // A level alone on the stage is reopened as `load` opens it, and once it has settled it
+    // runs what it ran the first time: nothing of the one before it is left.
+    Done loadAgain() {
+        auto started = starters_.start(Command{0, "load", {run_.level}});
+        if (const auto* error = std::get_if<std::string>(&started)) {
+            noted_.push_back("the level could not be loaded again: " + *error);
+        } else if (fresh_) {
+            host_.advance(settleTime());
+            const RunningCounts now = runningCounts(host_.engine());
+            if (now != *fresh_)
+                noted_.push_back("loaded again and settled, the level runs " + describe(now) +
+                                 "; the first time " + describe(*fresh_));
+        }
+        return {"load " + run_.level + " again"};
+    }
+
     Done deactivate() {
         ++result_.figures.deactivations;
         platform::RecordingDevice& device = host_.device();
@@ -491,6 +509,8 @@ private:
     Watched watched_;
     std::vector<Departed> departed_;
     std::map<std::string, std::size_t> menuListeners_;
+    // What an input found wrong itself, reported with the checks after it.
+    std::vector<std::string> noted_;
     std::deque<Command> replay_;
     bool wholeReplay_ = false;
     bool interstitialShown_ = false;
