@@ -19,6 +19,11 @@ struct ShippedLevel {
     std::vector<play::Script> walkthroughs;
 };
 
+// Test names and failures show the level by name.
+void PrintTo(const ShippedLevel& level, std::ostream* out) {
+    *out << level.name;
+}
+
 std::optional<play::Script> readScript(const fs::path& path) {
     std::ifstream file(path);
     std::stringstream text;
