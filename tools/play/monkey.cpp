@@ -331,8 +331,11 @@ private:
         if (label == scenes.end && dice_.chance(0.5))
             if (DisplayObject* again = level.instance("playAgain"))
                 return input_.tapOn(*again, level);
-        // Presses while the level fades or an item flies, which a person makes too.
+        // Presses while the level fades or an item flies, which a person makes too; Home
+        // then too, and the app sent away.
         if ((level.bar().flying() || !level.inputOn()) && dice_.chance(0.5)) {
+            if (run_.wholeApp && dice_.chance(0.03)) return home();
+            if (app() && dice_.chance(0.03)) return deactivate();
             Done done = dice_.chance(0.6) ? pressObject(level) : dragFrom(level);
             done.action = "in motion: " + done.action;
             return done;
@@ -440,12 +443,8 @@ private:
 
     Done deactivate() {
         ++result_.figures.deactivations;
-        platform::RecordingDevice& device = host_.device();
-        device.notify(platform::AppEvent::Deactivated);
-        const auto away = static_cast<platform::Millis>(dice_.below(3000));
-        host_.advance(away);
-        device.notify(platform::AppEvent::Activated);
-        return {"deactivated for " + std::to_string(away) + " ms"};
+        input_.sendAway();
+        return {"sent away and back"};
     }
 
     // Without a level: the title, the level select and a level view without its level

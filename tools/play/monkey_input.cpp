@@ -17,6 +17,7 @@ namespace {
 
 constexpr platform::Millis kLongestTimeStep = 2000;
 constexpr platform::Millis kLongestHold = 1500;
+constexpr platform::Millis kLongestAway = 3000;
 constexpr platform::Millis kFrame = 1000 / platform::kFramesPerSecond;
 constexpr Rect kStage{0, 0, platform::Stage::kWidth, platform::Stage::kHeight};
 
@@ -102,6 +103,13 @@ Done MonkeyInput::advanceAFrame() {
     const platform::Millis ms = kFrame * static_cast<platform::Millis>(1 + dice_.below(2));
     host_.advance(ms);
     return {"advance " + std::to_string(ms)};
+}
+
+void MonkeyInput::sendAway() {
+    platform::RecordingDevice& device = host_.device();
+    device.notify(platform::AppEvent::Deactivated);
+    host_.advance(static_cast<platform::Millis>(dice_.below(kLongestAway)));
+    device.notify(platform::AppEvent::Activated);
 }
 
 Done MonkeyInput::settle(platform::Millis time) {

@@ -40,8 +40,11 @@ public:
     // A frame or two: short enough to land inside a fade or a flight.
     Done advanceAFrame();
     Done settle(platform::Millis time);
+    // The app deactivated (a call, the home key) for up to 3 s, then activated again.
+    void sendAway();
     // Presses `from` and moves toward `to` in a few steps, with frames now and then between
-    // them and sometimes a long hold; released there, or the pointer leaves the stage.
+    // them, sometimes a long hold or the app sent away; released there, or the pointer
+    // leaves the stage.
     Done drag(const platform::DisplayObject& from, const platform::DisplayObject& to,
               const platform::DisplayObject& root);
 
