@@ -310,7 +310,9 @@ private:
     Done randomInput() {
         if (starters_.ads() && starters_.ads()->shownInterstitial() && dice_.chance(0.5))
             return input_.tapAnywhere(stage());
-        if (app() && app()->document().pauseMclip().isShown() && dice_.chance(0.3))
+        // A replay goes on only once the shell's pause overlay is gone.
+        if (app() && app()->document().pauseMclip().isShown() &&
+            (!replay_.empty() || dice_.chance(0.3)))
             if (DisplayObject* resume = app()->document().pauseMclip().childByName("back_btn"))
                 return input_.tapOn(*resume, stage());
         runtime::SceneTimeline* level = watchedLevel();
@@ -326,7 +328,9 @@ private:
     Done levelInput(runtime::SceneTimeline& level) {
         const std::string label = level.currentLabel();
         const PlayScenes& scenes = watched_.rules->scenes;
-        if (label == scenes.title && plays_.contains(watched_.name) && dice_.chance(0.3))
+        // From the title once its fade-in has ended, as a person would start.
+        if (label == scenes.title && level.inputOn() && plays_.contains(watched_.name) &&
+            dice_.chance(0.3))
             return startReplay();
         if (label == scenes.end && dice_.chance(0.5))
             if (DisplayObject* again = level.instance("playAgain"))
@@ -393,6 +397,8 @@ private:
     }
 
     Done startReplay() {
+        // A press left down by a drag that left the stage would swallow the first press.
+        if (stage().isPointerDown()) host_.release(stage().pointer());
         const std::vector<Command>& play = plays_.at(watched_.name);
         const bool whole = dice_.chance(0.5);
         const std::size_t count = whole ? play.size() : 1 + dice_.below(play.size());
@@ -401,20 +407,25 @@ private:
         return replayNext();
     }
 
-    // One command of the walkthrough; a command that cannot be carried out (the level is not
-    // where the walkthrough expects it) ends the replay.
+    // One command of the walkthrough. The replay starts where the walkthrough does, on a
+    // settled title of a fresh level or one played again, so a command that cannot be
+    // carried out means the level is not what it was when it was fresh.
     Done replayNext() {
         const Command command = replay_.front();
         replay_.pop_front();
         std::string text = command.verb;
         for (const std::string& arg : command.args) text += " " + arg;
-        if (!replayer_.run(Script{{command}}).empty()) {
+        const std::string action = "walkthrough line " + std::to_string(command.line) + ": " + text;
+        if (const std::vector<std::string> failures = replayer_.run(Script{{command}});
+            !failures.empty()) {
             replay_.clear();
             ++result_.figures.replaysBroken;
-            return {"walkthrough: " + text + ", which failed"};
+            noted_.push_back("the walkthrough of " + watched_.name +
+                             " broke off: " + failures.front());
+            return {action};
         }
         if (replay_.empty() && wholeReplay_) ++result_.figures.replaysFinished;
-        return {"walkthrough: " + text};
+        return {action};
     }
 
     Done home() {

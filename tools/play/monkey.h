@@ -38,6 +38,7 @@ struct MonkeyFigures {
     int deactivations = 0;
     int interstitials = 0;
     int replaysFinished = 0;
+    // Replays that could not go on (each one a violation too).
     int replaysBroken = 0;
 };
 
