@@ -198,7 +198,8 @@ private:
 
     // Runs one input and checks the app after it; false once the run cannot go on.
     bool checkAfter(int step, const std::function<Done()>& input) {
-        if (runtime::SceneTimeline* level = watchedLevel()) watched_.checks->before(*level);
+        if (runtime::SceneTimeline* level = watchedLevel(); level && watched_.checks)
+            watched_.checks->before(*level);
         Done done;
         try {
             done = input();
