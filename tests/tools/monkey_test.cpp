@@ -214,8 +214,8 @@ TEST(Monkey, TheWholeAppGoesHomeAndOpensLevelsAgain) {
     const play::MonkeyResult result = play::runMonkey(run, kinds, kFixtures, logger);
     EXPECT_EQ(result.error, "");
     EXPECT_EQ(result.violations, std::vector<std::string>{});
-    EXPECT_GE(result.figures.homes, 2);
-    EXPECT_GT(result.figures.levelLoads, result.figures.homes);
+    EXPECT_GE(result.figures.levelsLeft, 2);
+    EXPECT_GT(result.figures.levelLoads, result.figures.levelsLeft);
 }
 
 TEST(Monkey, TheSameSeedPlaysTheSameRun) {

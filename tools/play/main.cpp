@@ -86,16 +86,7 @@ int playMonkey(const std::string& assets, const play::MonkeyRun& run) {
         return 2;
     }
     for (const std::string& violation : result.violations) std::cout << violation << "\n";
-    const play::MonkeyFigures& figures = result.figures;
-    std::cerr << "monkey: " << (run.wholeApp ? "the whole app" : run.level) << " seed " << run.seed
-              << ", " << result.preludeCommands << " prelude commands, " << run.steps << " steps, "
-              << result.labelsSeen.size() << " labels seen, " << result.itemsTaken.size()
-              << " items taken, " << figures.levelLoads << " level loads, " << figures.homes
-              << " homes, " << figures.levelEnds << " level ends, " << figures.playsAgain
-              << " plays again, " << figures.replaysFinished << " walkthroughs replayed whole ("
-              << figures.replaysBroken << " broken off), " << figures.deactivations
-              << " deactivations, " << figures.interstitials << " interstitials, "
-              << result.violations.size() << " violations\n";
+    std::cerr << "monkey: " << play::summaryOf(run, result) << "\n";
     return result.violations.empty() ? 0 : 1;
 }
 

@@ -240,7 +240,7 @@ private:
     }
 
     void stopWatching() {
-        if (watched_.active) ++result_.figures.homes;
+        if (watched_.active) ++result_.figures.levelsLeft;
         if (!watched_.root.expired()) departed_.push_back({watched_.root, watched_.name, 0});
         watched_ = Watched{};
         replay_.clear();
@@ -554,6 +554,26 @@ Script openingOf(const Script& walkthrough, std::size_t count) {
 }
 
 }  // namespace
+
+std::string summaryOf(const MonkeyRun& run, const MonkeyResult& result) {
+    const MonkeyFigures& figures = result.figures;
+    const auto count = [](auto n, const char* what) { return std::to_string(n) + " " + what; };
+    std::string text = (run.wholeApp ? std::string("the whole app") : run.level) + " seed " +
+                       std::to_string(run.seed);
+    for (const std::string& part :
+         {count(result.preludeCommands, "prelude commands"), count(run.steps, "steps"),
+          count(result.labelsSeen.size(), "labels seen"),
+          count(result.itemsTaken.size(), "items taken"), count(figures.levelLoads, "level loads"),
+          count(figures.levelsLeft, "levels left"), count(figures.levelEnds, "level ends"),
+          count(figures.playsAgain, "plays again"),
+          count(figures.replaysFinished, "walkthroughs replayed whole"),
+          count(figures.replaysBroken, "replays broken off"),
+          count(figures.deactivations, "deactivations"),
+          count(figures.interstitials, "interstitials"),
+          count(result.violations.size(), "violations")})
+        text += ", " + part;
+    return text;
+}
 
 MonkeyResult runMonkey(const MonkeyRun& run, const runtime::KindRegistry& kinds,
                        const std::filesystem::path& assetFolder, platform::Logger& logger) {

@@ -32,7 +32,8 @@ struct MonkeyRun {
 // How much of the app a run reached.
 struct MonkeyFigures {
     int levelLoads = 0;
-    int homes = 0;
+    // Levels that left the stage: by Home in the shell, by a new load of a level alone.
+    int levelsLeft = 0;
     int levelEnds = 0;
     int playsAgain = 0;
     int deactivations = 0;
@@ -54,6 +55,9 @@ struct MonkeyResult {
     std::set<std::string> itemsTaken;
     MonkeyFigures figures;
 };
+
+// One line on what the run reached and found.
+std::string summaryOf(const MonkeyRun& run, const MonkeyResult& result);
 
 // The level a walkthrough plays: the package it loads, or the level button it presses in
 // the shell's level select; empty when it names neither.
