@@ -122,6 +122,11 @@ bool DisplayObject::hasListeners(EventType type) const {
                        [&](const auto& l) { return l->active && l->type == type; });
 }
 
+std::size_t DisplayObject::listenerCount() const {
+    return static_cast<std::size_t>(std::count_if(listeners_.begin(), listeners_.end(),
+                                                  [](const auto& l) { return l->active; }));
+}
+
 void DisplayObject::removeAllListeners() {
     for (auto& listener : listeners_) listener->active = false;
     listenersDirty_ = true;

@@ -101,6 +101,8 @@ public:
     void removeListener(EventType type, std::string_view key);
     bool hasListener(EventType type, std::string_view key) const;
     bool hasListeners(EventType type) const;
+    // Every listener of every type.
+    std::size_t listenerCount() const;
     void removeAllListeners();
     void dispatch(const Event& event);
 

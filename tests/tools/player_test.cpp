@@ -58,12 +58,32 @@ TEST(PlayScript, RejectsUnknownCommandsAndWrongArgumentCounts) {
         {"load Game1\nfly away\n", 2, "unknown command 'fly'"},
         {"# comment\n\npress\n", 3, "usage: press <object>"},
         {"drag a\n", 1, "usage: drag <bar item> <target>"},
+        {"release now\n", 1, "usage: release"},
+        {"repeat 3\n", 1, "usage: repeat <count> <command>"},
+        {"repeat x press a\n", 1, "repeat: the count must be a whole number from 0 to 10000"},
+        {"repeat -1 press a\n", 1, "repeat: the count must be a whole number from 0 to 10000"},
+        {"\nrepeat 2 press\n", 2, "usage: press <object>"},
+        {"repeat 2 fly\n", 1, "unknown command 'fly'"},
+        {"repeat 10000 repeat 10000 advance 1\n", 1, "the script is too long"},
     };
     for (const auto& c : cases) {
         const auto parsed = play::parseScript(c.text);
         ASSERT_TRUE(std::holds_alternative<play::ScriptError>(parsed)) << c.text;
         EXPECT_EQ(std::get<play::ScriptError>(parsed).line, c.line);
         EXPECT_EQ(std::get<play::ScriptError>(parsed).message, c.message);
+    }
+}
+
+TEST(PlayScript, RepeatStandsForThatManyCopiesOfItsCommandOnItsLine) {
+    const auto parsed =
+        play::parseScript("advance 5\nrepeat 3 repeat 2 press lock.b1\nrepeat 0 leave\n");
+    ASSERT_TRUE(std::holds_alternative<play::Script>(parsed));
+    const auto& commands = std::get<play::Script>(parsed).commands;
+    ASSERT_EQ(commands.size(), 7u);
+    for (std::size_t i = 1; i < commands.size(); ++i) {
+        EXPECT_EQ(commands[i].line, 2);
+        EXPECT_EQ(commands[i].verb, "press");
+        EXPECT_EQ(commands[i].args, std::vector<std::string>{"lock.b1"});
     }
 }
 
@@ -140,6 +160,65 @@ TEST_F(PlayerFixture, DragMovesTheHeldItemUntilItOverlapsTheTarget) {
     const auto failures = run("drag knife board\n");
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0], "line 1: drag knife board: 'knife' never reached 'board'");
+}
+
+// Presses and releases as the stage sees them, with where they happened.
+struct PointerLog {
+    std::vector<std::string> events;
+
+    void watch(Stage& stage) {
+        for (const auto& [type, word] :
+             {std::pair{EventType::Press, "press"}, std::pair{EventType::Release, "release"}})
+            stage.addListener(type, word, [this, word = std::string(word)](const Event& e) {
+                events.push_back(word + " " + std::to_string(int(e.stagePoint.x)) + "," +
+                                 std::to_string(int(e.stagePoint.y)));
+            });
+    }
+};
+
+TEST_F(PlayerFixture, HoldKeepsThePressWhileTimePassesAndMovesUntilRelease) {
+    auto item = box("knife", {0, 0, 20, 20});
+    item->setPosition(40, 40);
+    auto bar = box("invMc", {0, 0, 100, 20});
+    bar->setPosition(300, 500);
+    host.stage().addChild(item);
+    host.stage().addChild(bar);
+    PointerLog log;
+    log.watch(host.stage());
+
+    EXPECT_TRUE(run("hold knife\nadvance 500\n").empty());
+    EXPECT_TRUE(host.stage().isPointerDown());
+    EXPECT_EQ(log.events, std::vector<std::string>{"press 50,50"});
+    // A second press before the first is released reaches the stage, which takes it for a
+    // second finger and ignores it; the first press moves on and is released in the bar.
+    EXPECT_TRUE(run("hold invMc\nmove knife\nmove invMc\nrelease\n").empty());
+    EXPECT_EQ(log.events, (std::vector<std::string>{"press 50,50", "release 350,510"}));
+    EXPECT_FALSE(host.stage().isPointerDown());
+}
+
+TEST_F(PlayerFixture, ExpectVisibleTellsAMissingObjectFromAHiddenOne) {
+    auto shown = box("shown", {0, 0, 10, 10});
+    auto hidden = box("hidden", {0, 0, 10, 10});
+    hidden->setVisible(false);
+    host.stage().addChild(shown);
+    host.stage().addChild(hidden);
+    const auto failures =
+        run("expect visible shown true\n"
+            "expect visible hidden false\n"
+            "expect visible gone absent\n"
+            "expect visible gone false\n"
+            "expect visible hidden true\n"
+            "expect visible hidden absent\n"
+            "expect visible shown absent\n"
+            "expect visible shown maybe\n");
+    EXPECT_EQ(failures, (std::vector<std::string>{
+                            "line 4: expect visible gone false: no object 'gone' on the stage",
+                            "line 5: expect visible hidden true: it is there but hidden",
+                            "line 6: expect visible hidden absent: it is there but hidden",
+                            "line 7: expect visible shown absent: it shows",
+                            "line 8: expect visible shown maybe: expect visible <object> "
+                            "true|false|absent",
+                        }));
 }
 
 }  // namespace

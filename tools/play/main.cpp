@@ -1,13 +1,15 @@
 // The headless player: runs a play script against a level package or the whole app on the
 // virtual clock, or plays a level with seeded random input and checks it after every step.
 // Usage: play [--assets DIR] [--sheet OUT.png [--clip NAME]] SCRIPT
-//        play [--assets DIR] --monkey SEED STEPS [--level NAME] [--from SCRIPT]
+//        play [--assets DIR] --monkey SEED STEPS [--level NAME | --shell] [--from SCRIPT]...
 // With --sheet, a contact sheet of what the script left showing is drawn after it.
 #include <charconv>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <vector>
 
 #include "app/kinds_catalog.h"
 #include "platform/render/screenshot.h"
@@ -19,7 +21,8 @@ namespace {
 
 int usage() {
     std::cerr << "usage: play [--assets DIR] [--sheet OUT.png [--clip NAME]] SCRIPT\n"
-                 "       play [--assets DIR] --monkey SEED STEPS [--level NAME] [--from SCRIPT]\n";
+                 "       play [--assets DIR] --monkey SEED STEPS [--level NAME | --shell] "
+                 "[--from SCRIPT]...\n";
     return 2;
 }
 
@@ -74,8 +77,19 @@ int playScript(const std::string& assets, const std::string& scriptPath,
     return failures.empty() ? 0 : 1;
 }
 
+// Tells each distinct message once: a long run repeats the shell's ticks a million times.
+class OnceLogger final : public platform::Logger {
+public:
+    void log(std::string_view message) override {
+        if (told_.emplace(message).second) std::cerr << message << "\n";
+    }
+
+private:
+    std::set<std::string, std::less<>> told_;
+};
+
 int playMonkey(const std::string& assets, const play::MonkeyRun& run) {
-    platform::StderrLogger logger;
+    OnceLogger logger;
     const runtime::KindRegistry kinds = app::gameKinds();
     const play::MonkeyResult result = play::runMonkey(run, kinds, assets, logger);
     if (!result.error.empty()) {
@@ -83,10 +97,7 @@ int playMonkey(const std::string& assets, const play::MonkeyRun& run) {
         return 2;
     }
     for (const std::string& violation : result.violations) std::cout << violation << "\n";
-    std::cerr << "monkey: " << run.level << " seed " << run.seed << ", " << result.preludeCommands
-              << " prelude commands, " << run.steps << " steps, " << result.labelsSeen.size()
-              << " labels seen, " << result.itemsTaken.size() << " items taken, "
-              << result.violations.size() << " violations\n";
+    std::cerr << "monkey: " << play::summaryOf(run, result) << "\n";
     return result.violations.empty() ? 0 : 1;
 }
 
@@ -97,7 +108,8 @@ int main(int argc, char** argv) {
     std::string scriptPath;
     std::optional<play::MonkeyRun> monkey;
     std::optional<std::string> level;
-    std::optional<std::string> preludePath;
+    bool wholeApp = false;
+    std::vector<std::string> walkthroughPaths;
     std::optional<play::SheetRequest> sheet;
     std::optional<std::string> sheetClip;
     for (int i = 1; i < argc; ++i) {
@@ -113,8 +125,10 @@ int main(int argc, char** argv) {
             monkey->steps = *steps;
         } else if (arg == "--level" && i + 1 < argc) {
             level = argv[++i];
+        } else if (arg == "--shell") {
+            wholeApp = true;
         } else if (arg == "--from" && i + 1 < argc) {
-            preludePath = argv[++i];
+            walkthroughPaths.emplace_back(argv[++i]);
         } else if (arg == "--sheet" && i + 1 < argc) {
             sheet = play::SheetRequest{argv[++i], "", ""};
         } else if (arg == "--clip" && i + 1 < argc) {
@@ -125,15 +139,18 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (monkey && scriptPath.empty()) {
+    if (monkey && scriptPath.empty() && !(level && wholeApp)) {
         if (level) monkey->level = *level;
-        if (preludePath) {
-            monkey->prelude = readScript(*preludePath);
-            if (!monkey->prelude) return 2;
+        monkey->wholeApp = wholeApp;
+        for (const std::string& path : walkthroughPaths) {
+            std::optional<play::Script> walkthrough = readScript(path);
+            if (!walkthrough) return 2;
+            monkey->walkthroughs.push_back(std::move(*walkthrough));
         }
         return playMonkey(assets, *monkey);
     }
-    if (monkey || level || preludePath || scriptPath.empty() || (sheetClip && !sheet))
+    if (monkey || level || wholeApp || !walkthroughPaths.empty() || scriptPath.empty() ||
+        (sheetClip && !sheet))
         return usage();
     if (sheet) {
         sheet->clip = sheetClip.value_or("");

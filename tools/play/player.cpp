@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/display/text_field.h"
+#include "tools/play/display_walk.h"
 
 namespace play {
 
@@ -10,12 +11,6 @@ using platform::DisplayObject;
 using platform::Point;
 
 namespace {
-
-bool showsOnStage(const DisplayObject& object) {
-    for (const DisplayObject* node = &object; node; node = node->parent())
-        if (!node->visible()) return false;
-    return true;
-}
 
 void collectNamed(DisplayObject& node, std::string_view name, std::vector<DisplayObject*>& out) {
     if (node.name() == name) out.push_back(&node);
@@ -92,7 +87,9 @@ void Player::execute(const Command& command) {
     const std::string& verb = command.verb;
     if (verb == "load" || verb == "shell") return start(command);
     if (verb == "press" || verb == "click") return pressAndRelease(command);
+    if (verb == "hold") return hold(command);
     if (verb == "move") return moveTo(command);
+    if (verb == "release") return host_.release(host_.stage().pointer());
     if (verb == "leave") return host_.leave();
     if (verb == "drag") return drag(command);
     if (verb == "advance") return advance(command);
@@ -141,6 +138,13 @@ void Player::pressAndRelease(const Command& command) {
     host_.release(at);
 }
 
+void Player::hold(const Command& command) {
+    const std::optional<Point> at = pointOf(command, command.args[0]);
+    if (!at) return;
+    host_.move(*at);
+    host_.press(*at);
+}
+
 void Player::moveTo(const Command& command) {
     if (DisplayObject* object = resolve(command, command.args[0]))
         host_.move(object->stageBounds().centre());
@@ -187,18 +191,13 @@ void Player::expect(const Command& command) {
     const std::string& what = command.args[0];
     const std::string& name = command.args[1];
     const std::string wanted = command.args.size() > 2 ? command.args[2] : "";
-    if (what == "visible" || what == "text") {
+    if (what == "visible") return expectVisible(command, name, wanted);
+    if (what == "text") {
         DisplayObject* object = resolve(command, name);
         if (!object) return;
-        std::string actual;
-        if (what == "visible") {
-            actual = showsOnStage(*object) ? "true" : "false";
-        } else if (auto* text = object->asTextField()) {
-            actual = text->text();
-        } else {
-            return fail(command, "'" + name + "' is not a text field");
-        }
-        if (actual != wanted) fail(command, "got '" + actual + "'");
+        auto* text = object->asTextField();
+        if (!text) return fail(command, "'" + name + "' is not a text field");
+        if (text->text() != wanted) fail(command, "got '" + text->text() + "'");
         return;
     }
     if (!subject_) return fail(command, "nothing loaded");
@@ -216,6 +215,19 @@ void Player::expect(const Command& command) {
     } else {
         fail(command, "expect label|flag|bar|text|visible");
     }
+}
+
+// "absent" expects no object of that name or path at all, which "false" (there, but hidden)
+// never accepts.
+void Player::expectVisible(const Command& command, const std::string& name,
+                           const std::string& wanted) {
+    if (wanted != "true" && wanted != "false" && wanted != "absent")
+        return fail(command, "expect visible <object> true|false|absent");
+    const DisplayObject* object = findOnStage(host_.stage(), name);
+    const std::string actual = !object ? "absent" : showsOnStage(*object) ? "true" : "false";
+    if (actual == wanted) return;
+    if (actual == "absent") return fail(command, "no object '" + name + "' on the stage");
+    fail(command, actual == "true" ? "it shows" : "it is there but hidden");
 }
 
 void Player::screenshot(const Command& command) {

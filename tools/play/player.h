@@ -44,10 +44,12 @@ private:
     // The stage point a press on the object at `path` lands on, if a player can reach it.
     std::optional<platform::Point> pointOf(const Command& command, const std::string& path);
     void pressAndRelease(const Command& command);
+    void hold(const Command& command);
     void moveTo(const Command& command);
     void drag(const Command& command);
     void advance(const Command& command);
     void expect(const Command& command);
+    void expectVisible(const Command& command, const std::string& name, const std::string& wanted);
     void start(const Command& command);
     void screenshot(const Command& command);
     platform::DisplayObject* resolve(const Command& command, const std::string& path);

@@ -26,6 +26,9 @@ public:
     Starter asStarter() {
         return [this](const Command& command) { return start(command); };
     }
+    // What `shell` started, while it runs; null otherwise.
+    shell::Shell* shell() const { return shell_.get(); }
+    platform::LocalAds* ads() const { return ads_.get(); }
 
 private:
     std::variant<std::unique_ptr<Subject>, std::string> loadLevel(const std::string& name);

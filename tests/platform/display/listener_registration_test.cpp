@@ -45,6 +45,23 @@ TEST_F(Listeners, KeysAreCountedPerEventAndRunInRegistrationOrder) {
     EXPECT_EQ(journal.entries, (std::vector<std::string>{"press act", "press sound", "click act"}));
 }
 
+// A listener that removed itself mid-dispatch is no longer counted, though its slot lingers
+// until the dispatch ends.
+TEST_F(Listeners, CountHoldsEveryLiveKeyOfEveryType) {
+    control->addListener(EventType::Press, "act", journal.noteEvent("press act"));
+    control->addListener(EventType::Click, "act", journal.noteEvent("click act"));
+    control->addListener(EventType::Press, "act", journal.noteEvent("again"));
+    EXPECT_EQ(control->listenerCount(), 2u);
+    std::size_t countInside = 0;
+    control->addListener(EventType::Release, "once", [&](const Event&) {
+        control->removeListener(EventType::Release, "once");
+        countInside = control->listenerCount();
+    });
+    tap();
+    EXPECT_EQ(countInside, 2u);
+    EXPECT_EQ(control->listenerCount(), 2u);
+}
+
 TEST_F(Listeners, RemovingAnAbsentKeyDoesNothing) {
     control->addListener(EventType::Press, "act", journal.noteEvent("press act"));
     control->removeListener(EventType::Press, "never added");
