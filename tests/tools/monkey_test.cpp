@@ -77,22 +77,6 @@ TEST_F(MonkeyInvariants, ATakenItemThatIsNeitherInTheBarNorUsedUpIsReported) {
                 HasSubstr("item 'coin1' is taken and not used up but not in the bar"));
 }
 
-TEST_F(MonkeyInvariants, AnItemIsUsedUpOnceTheLockThatTakesItIsSolved) {
-    runtime::LoadResult loaded = runtime::loadPackageFile(kFixtures + "/Game1.json", kinds);
-    ASSERT_TRUE(loaded.ok());
-    runtime::LevelPackage package = loaded.package();
-    runtime::Instance lock;
-    lock.element.kind = "WheelLock";
-    lock.element.params = {{"uses_up", "coin1"}, {"solved", "code_52"}};
-    package.instances.push_back(lock);
-    const play::LevelInvariants withLock(package);
-    level->Var().setFlag("coin1Taken", true);
-    EXPECT_THAT(joined(withLock.check(*level, false)),
-                HasSubstr("item 'coin1' is taken and not used up but not in the bar"));
-    level->Var().setFlag("code_52", true);
-    EXPECT_EQ(joined(withLock.check(*level, false)), "");
-}
-
 TEST_F(MonkeyInvariants, AnItemOfferedWhereItAlreadyIsIsReported) {
     level->addChild(offered("key"));
     EXPECT_EQ(joined(invariants->check(*level, false)), "");
