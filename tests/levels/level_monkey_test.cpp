@@ -68,6 +68,24 @@ void expectNoViolation(const play::MonkeyResult& result, const std::string& run)
     EXPECT_GE(result.labelsSeen.size(), 4u) << run;
 }
 
+// Every shipped package in one asset folder, with its pictures, as the app finds them.
+struct AssetFolder {
+    fs::path path = fs::temp_directory_path() / ("monkey-assets-" + std::to_string(getpid()));
+
+    explicit AssetFolder(const std::vector<ShippedLevel>& levels) {
+        const auto options = fs::copy_options::overwrite_existing | fs::copy_options::recursive;
+        fs::create_directories(path / "art");
+        fs::copy(fs::path(GAME_SOURCE_DIR) / "assets" / "art", path / "art", options);
+        for (const ShippedLevel& level : levels) {
+            fs::copy_file(level.folder / (level.name + ".json"), path / (level.name + ".json"),
+                          fs::copy_options::overwrite_existing);
+            if (fs::exists(level.folder / "art"))
+                fs::copy(level.folder / "art", path / "art" / level.name, options);
+        }
+    }
+    ~AssetFolder() { fs::remove_all(path); }
+};
+
 class LevelMonkey : public ::testing::TestWithParam<ShippedLevel> {};
 
 // Bounded runs for every build, from the title and from seeded points along each
@@ -75,6 +93,9 @@ class LevelMonkey : public ::testing::TestWithParam<ShippedLevel> {};
 TEST_P(LevelMonkey, RandomPlayBreaksNoInvariant) {
     constexpr int kSteps = 1500;
     const ShippedLevel& level = GetParam();
+    // A walkthrough that starts in the shell leads the run through the level select, where
+    // the monkey may open any level, so the run finds every shipped level, as the app does.
+    const AssetFolder assets(shippedLevels());
     const runtime::KindRegistry kinds = app::gameKinds();
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         const bool alongTheWalkthrough = seed > 3;
@@ -86,25 +107,12 @@ TEST_P(LevelMonkey, RandomPlayBreaksNoInvariant) {
         run.walkthroughs = level.walkthroughs;
         run.startAlongTheWalkthrough = alongTheWalkthrough;
         platform::RecordingLogger logger;
-        const play::MonkeyResult result = play::runMonkey(run, kinds, level.folder, logger);
+        const play::MonkeyResult result = play::runMonkey(run, kinds, assets.path, logger);
         expectNoViolation(result, level.name + " seed " + std::to_string(seed));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelMonkey, ::testing::ValuesIn(shippedLevels()), nameOf);
-
-// Every shipped package in one asset folder, as the app finds them.
-struct AssetFolder {
-    fs::path path = fs::temp_directory_path() / ("monkey-assets-" + std::to_string(getpid()));
-
-    explicit AssetFolder(const std::vector<ShippedLevel>& levels) {
-        fs::create_directories(path);
-        for (const ShippedLevel& level : levels)
-            fs::copy_file(level.folder / (level.name + ".json"), path / (level.name + ".json"),
-                          fs::copy_options::overwrite_existing);
-    }
-    ~AssetFolder() { fs::remove_all(path); }
-};
 
 // The whole app: level select, Home, reopening, the shell's pause and ads, with replays of
 // every level's walkthrough so that plays end and start again.

@@ -180,7 +180,7 @@ TEST_F(PlayerFixture, HoldKeepsThePressWhileTimePassesAndMovesUntilRelease) {
     auto item = box("knife", {0, 0, 20, 20});
     item->setPosition(40, 40);
     auto bar = box("invMc", {0, 0, 100, 20});
-    bar->setPosition(300, 500);
+    bar->setPosition(300, 430);
     host.stage().addChild(item);
     host.stage().addChild(bar);
     PointerLog log;
@@ -192,7 +192,7 @@ TEST_F(PlayerFixture, HoldKeepsThePressWhileTimePassesAndMovesUntilRelease) {
     // A second press before the first is released reaches the stage, which takes it for a
     // second finger and ignores it; the first press moves on and is released in the bar.
     EXPECT_TRUE(run("hold invMc\nmove knife\nmove invMc\nrelease\n").empty());
-    EXPECT_EQ(log.events, (std::vector<std::string>{"press 50,50", "release 350,510"}));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"press 50,50", "release 350,440"}));
     EXPECT_FALSE(host.stage().isPointerDown());
 }
 

@@ -69,6 +69,7 @@ LevelInvariants::LevelInvariants(const runtime::LevelPackage& package,
     }
     noteDropRules(package);
     noteCloseRules(package);
+    noteConsumeCases(package);
     noteKinds(package, kinds);
     const platform::Millis longest =
         platform::frameTime(longestReveal_) + package.endTrigger.delay + kEndScreenTime;
@@ -112,6 +113,26 @@ void LevelInvariants::noteCloseRules(const runtime::LevelPackage& package) {
     }
 }
 
+// A consume case that takes the pressed item out of the bar uses it up: through the flag the
+// same case sets (a board piece counts as placed), or, with no flag, for good as it is pressed,
+// which nothing in the state store shows afterwards.
+void LevelInvariants::noteConsumeCases(const runtime::LevelPackage& package) {
+    for (const runtime::CloseUpTrigger& trigger : package.closeUpTriggers) {
+        for (const runtime::ConsumeCase& consume : trigger.consume) {
+            const auto set = std::find_if(
+                consume.then.begin(), consume.then.end(),
+                [](const runtime::Step& step) { return step.op == runtime::Step::Op::Set; });
+            for (const runtime::Step& step : consume.then) {
+                if (step.op != runtime::Step::Op::RemoveInvItem) continue;
+                if (set != consume.then.end())
+                    usedUpFlags_.emplace(step.item, set->flag);
+                else
+                    consumedOnPress_.insert(step.item);
+            }
+        }
+    }
+}
+
 void LevelInvariants::noteKinds(const runtime::LevelPackage& package,
                                 const runtime::KindCatalog& kinds) {
     const auto note = [&](const runtime::Element& element) { noteKind(element, kinds); };
@@ -140,6 +161,7 @@ void LevelInvariants::noteKind(const runtime::Element& element, const runtime::K
 // close rule took it out when its close-up closed (the rule's condition holds and the
 // close-up no longer shows).
 bool LevelInvariants::usedUp(runtime::SceneTimeline& level, const std::string& item) const {
+    if (consumedOnPress_.count(item) != 0) return true;
     const auto [firstHit, endHit] = usedUpFlags_.equal_range(item);
     for (auto it = firstHit; it != endHit; ++it)
         if (level.Var().flag(it->second)) return true;

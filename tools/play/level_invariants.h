@@ -49,6 +49,7 @@ private:
 
     void noteDropRules(const runtime::LevelPackage& package);
     void noteCloseRules(const runtime::LevelPackage& package);
+    void noteConsumeCases(const runtime::LevelPackage& package);
     void noteKinds(const runtime::LevelPackage& package, const runtime::KindCatalog& kinds);
     void noteKind(const runtime::Element& element, const runtime::KindCatalog& kinds);
     bool usedUp(runtime::SceneTimeline& level, const std::string& item) const;
@@ -64,6 +65,8 @@ private:
     // solved flag of a lock that takes it.
     std::multimap<std::string, std::string> usedUpFlags_;
     std::multimap<std::string, CloseRemoval> closeRemovals_;
+    // Items a close-up trigger takes out of the bar when pressed, leaving no flag behind.
+    std::set<std::string> consumedOnPress_;
     int longestReveal_ = 0;
     platform::Millis settleTime_ = 0;
     std::string exitScene_;
