@@ -51,11 +51,21 @@ void MenuClip::placeTitle() {
     place(kTitleFrame, kLevelSelectFrame,
           [] { return looks::decor("menu_bg", kWholeStage, looks::kBackdropColor); });
     place(kTitleFrame, kTitleFrame, [] {
-        return looks::text("title_txt", {100, 110, 600, 90}, "Escape Rooms", 60,
-                           looks::kTitleColor);
+        return looks::picture("title_bg", kWholeStage, looks::kTitlePicture, looks::kBackdropColor);
+    });
+    // The level select's picture lies under the buttons both screens share.
+    place(kLevelSelectFrame, kLevelSelectFrame, [] {
+        return looks::picture("select_bg", kWholeStage, looks::kLevelSelectPicture,
+                              looks::kBackdropColor);
     });
     place(kTitleFrame, kTitleFrame, [] {
-        return looks::button("nextbtn", {400, 310}, 220, 80, "Next", looks::kButtonColor);
+        auto title =
+            looks::text("title_txt", {40, 24, 720, 90}, "Escape Rooms", 64, looks::kTitleColor);
+        title->setBold(true);
+        return title;
+    });
+    place(kTitleFrame, kTitleFrame, [] {
+        return looks::button("nextbtn", {400, 420}, 220, 76, "Next", looks::ButtonArt::Gold);
     });
     place(kTitleFrame, kLevelSelectFrame,
           [this] { return std::make_shared<StoreLinkButton>(document_); });
@@ -64,20 +74,21 @@ void MenuClip::placeTitle() {
 
 void MenuClip::placeLevelSelect() {
     place(kLevelSelectFrame, kLevelSelectFrame, [] {
-        return looks::text("select_txt", {100, 78, 600, 60}, "Choose a level", 36,
-                           looks::kTitleColor);
+        auto title =
+            looks::text("select_txt", {100, 60, 600, 56}, "Choose a level", 36, looks::kTitleColor);
+        title->setBold(true);
+        return title;
     });
     for (int k = 1; k <= levels::kCount; ++k) {
         place(kLevelSelectFrame, kLevelSelectFrame, [k] {
-            return looks::button(levels::buttonName(k), slotPlace(k), kLevelButtonSize,
-                                 kLevelButtonSize, std::to_string(k), looks::kButtonColor);
+            return looks::levelButton(levels::buttonName(k), k, slotPlace(k), kLevelButtonSize);
         });
     }
     place(kLevelSelectFrame, kLevelSelectFrame, [] {
-        return looks::button("btn1", {70, kShownRowY}, 80, 110, "<", looks::kArrowColor);
+        return looks::arrowButton("btn1", {70, kShownRowY}, true);
     });
     place(kLevelSelectFrame, kLevelSelectFrame, [] {
-        return looks::button("btn2", {730, kShownRowY}, 80, 110, ">", looks::kArrowColor);
+        return looks::arrowButton("btn2", {730, kShownRowY}, false);
     });
 }
 
@@ -89,7 +100,7 @@ void MenuClip::placeLevelView() {
     place(kFirstViewFrame, kLastViewFrame,
           [] { return std::make_shared<platform::Container>("m1"); });
     place(kFirstViewFrame, kLastViewFrame, [] {
-        return looks::button("home", {50, 30}, 84, 44, "Home", looks::kSmallButtonColor);
+        return looks::button("home", {50, 30}, 84, 44, "Home", looks::ButtonArt::Green);
     });
 }
 

@@ -26,15 +26,25 @@ private:
     std::shared_ptr<runtime::SceneTimeline> level_;
 };
 
+// The player is shown the package's own name and the problem; the log also says where on the
+// machine the file was looked for.
+std::string refusal(const LevelServices& services, const std::filesystem::path& path,
+                    runtime::PackageError error) {
+    error.file = path.string();
+    services.engine.logger().log(error.message());
+    error.file = path.filename().string();
+    return error.message();
+}
+
 }  // namespace
 
 LevelLoad PackageLevelFactory::load(const LevelRequest& request, const LevelServices& services) {
     const std::filesystem::path path = packagePath(request);
     std::error_code error;
     if (!std::filesystem::exists(path, error))
-        return path.string() + ": the level package file is missing";
+        return refusal(services, path, {"", "", "the level package file is missing"});
     runtime::LoadResult loaded = runtime::loadPackageFile(path, kinds_);
-    if (!loaded.ok()) return loaded.error().message();
+    if (!loaded.ok()) return refusal(services, path, loaded.error());
     auto package = std::make_shared<const runtime::LevelPackage>(std::move(loaded.package()));
     const runtime::LevelContext context{services.engine.scheduler(),
                                         services.engine.tweener(),

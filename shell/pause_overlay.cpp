@@ -13,7 +13,7 @@ PauseOverlay::PauseOverlay() : Clip("pauseMclip", 2) {
         return looks::text("pause_txt", {200, 140, 400, 60}, "Paused", 40, looks::kTitleColor);
     });
     place(kShownFrame, kShownFrame, [] {
-        return looks::button("back_btn", {400, 290}, 200, 70, "Resume", looks::kButtonColor);
+        return looks::button("back_btn", {400, 290}, 200, 70, "Resume", looks::ButtonArt::Gold);
     });
     setFrameScript(kHiddenFrame, [this] { stop(); });
     setFrameScript(kShownFrame, [this] {

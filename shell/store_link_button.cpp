@@ -7,7 +7,7 @@ namespace shell {
 
 StoreLinkButton::StoreLinkButton(AdMobPushExample& document)
     : Clip("store_btn", 1), document_(document) {
-    looks::styleButton(*this, 200, 56, "More Games", looks::kSmallButtonColor);
+    looks::styleButton(*this, 200, 56, "More Games", looks::ButtonArt::Green);
     setPosition(130, 420);
     setFrameScript(1, [this] {
         addListener(platform::EventType::Press, "logofun2",

@@ -19,8 +19,11 @@ struct Color {
 
 enum class Shape { None, Rectangle, RoundedRectangle, Ellipse };
 
-// Placeholder art of one object: a shape in a local box, its colours and a caption.
-// `image` names an optional PNG drawn into the box instead of the shape.
+// The art of one object: a shape in a local box, its colours and a caption.
+// `svg` names an SVG picture file stretched over the box instead of the shape: a whole path
+// (as the level loader gives it) or a path within the asset folder; `image` names a PNG in the
+// asset folder, drawn the same way.
+// The caption is drawn over either.
 struct Look {
     Shape shape = Shape::None;
     Rect box;
@@ -32,8 +35,9 @@ struct Look {
     Color captionColor = Color::rgb(0x000000);
     double captionSize = 14;
     std::string image;
+    std::string svg;
 
-    bool hasArea() const { return shape != Shape::None || !image.empty(); }
+    bool hasArea() const { return shape != Shape::None || !image.empty() || !svg.empty(); }
 };
 
 // An outer (or inner) glow around an object, as used for hover highlights.

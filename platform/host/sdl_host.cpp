@@ -50,7 +50,7 @@ SdlHost::SdlHost(Logger& logger, SdlPtr<SDL_Window> window, SdlPtr<SDL_Renderer>
                  const SdlHostOptions& options)
     : window_(std::move(window)),
       target_(std::move(target)),
-      renderer_(target_.get(), logger, options.assetDir),
+      renderer_(target_.get(), logger, options.assetDir, nullptr, Rasterising::InBackground),
       device_(std::make_unique<SdlDevice>(logger, window_.get())),
       sound_(std::make_unique<SdlMixerSound>(logger, options.assetDir + "/sounds")),
       engine_(logger),
@@ -99,7 +99,7 @@ void SdlHost::waitForEvents(const FrameClock& clock) {
 // Pointer events ask the engine for a redraw; several of them between two pictures are
 // drawn once, in the picture that follows them.
 void SdlHost::presentIfChanged() {
-    if (!changed_) return;
+    if (!changed_ && !renderer_.pictures().hasDeliveries()) return;
     changed_ = false;
     renderer_.draw(stage(), adView_ ? adView_() : AdView{});
     SDL_RenderPresent(target_.get());

@@ -16,6 +16,8 @@ namespace {
 constexpr Color kStageColour{0xFF, 0xFF, 0xFF, 255};
 // A glow around an object with no shape of its own (a container) follows its bounds.
 constexpr double kBoundsGlowRadius = 6;
+// Pictures are made in sizes of whole steps of this many pixels.
+constexpr int kPictureStep = 8;
 
 Color faded(Color color, double alpha) {
     color.a = static_cast<std::uint8_t>(std::clamp(color.a * alpha, 0.0, 255.0));
@@ -31,10 +33,13 @@ SDL_Rect enclosingPixels(const Rect& r) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target, Logger& logger, std::string assetDir, SDL_Surface* surface)
+Renderer::Renderer(SDL_Renderer* target, Logger& logger, std::string assetDir, SDL_Surface* surface,
+                   Rasterising rasterising)
     : painter_(target, surface),
       texts_(target, logger),
-      images_(target, logger, std::move(assetDir)) {}
+      images_(target, logger, assetDir),
+      pictures_(target, logger, rasterising),
+      assetDir_(std::move(assetDir)) {}
 
 void Renderer::draw(const Stage& stage, const AdView& ads) {
     const PixelSize output = painter_.outputSize();
@@ -43,6 +48,7 @@ void Renderer::draw(const Stage& stage, const AdView& ads) {
     textPixelsPerUnit_ = fit.scaleY();
     clip_ = {0, 0, output.width, output.height};
     painter_.clear(kStageColour);
+    pictures_.beginFrame();
     masks_.clear();
     collectMasks(stage);
     std::sort(masks_.begin(), masks_.end());
@@ -51,6 +57,7 @@ void Renderer::draw(const Stage& stage, const AdView& ads) {
     painter_.setClip(nullptr);
     drawAdPlaceholders(painter_, texts_, ads, stageToOutput_, textPixelsPerUnit_);
     texts_.endFrame();
+    pictures_.endFrame();
 }
 
 void Renderer::collectMasks(const DisplayObject& object) {
@@ -94,6 +101,8 @@ void Renderer::drawContent(const DisplayObject& object, const Matrix& toOutput, 
 }
 
 void Renderer::drawLook(const Look& look, const Matrix& toOutput, double alpha) {
+    if (!look.svg.empty() && drawPicture(look, toOutput, alpha))
+        return drawCaption(look, toOutput, alpha);
     SDL_Texture* image = look.image.empty() ? nullptr : images_.get(look.image);
     if (image) {
         int width = 0, height = 0;
@@ -104,6 +113,32 @@ void Renderer::drawLook(const Look& look, const Matrix& toOutput, double alpha) 
     }
     drawOutline(look, toOutput, alpha);
     drawCaption(look, toOutput, alpha);
+}
+
+// A picture is drawn at the pixel size its box covers, rounded up to steps so that a box
+// growing or shrinking in a tween does not ask for a new picture every frame. False when it
+// cannot be drawn, so the look's shape stands in; a picture still being made shows nothing.
+bool Renderer::drawPicture(const Look& look, const Matrix& toOutput, double alpha) {
+    const auto pixels = [](double length) {
+        return std::max(kPictureStep,
+                        static_cast<int>(std::ceil(length / kPictureStep)) * kPictureStep);
+    };
+    const PixelSize size{pixels(look.box.width * std::hypot(toOutput.a, toOutput.b)),
+                         pixels(look.box.height * std::hypot(toOutput.c, toOutput.d))};
+    const std::string& file = pictureFile(look.svg);
+    SDL_Texture* picture = pictures_.get(file, size);
+    if (!picture) return !pictures_.isBroken(file);
+    int width = 0, height = 0;
+    SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
+    painter_.drawTexture(picture, {0, 0, width, height}, look.box, toOutput, alpha);
+    return true;
+}
+
+// A level's pictures come with their whole path; the shell's are named within the asset folder.
+const std::string& Renderer::pictureFile(const std::string& svg) {
+    if (svg.front() == '/') return svg;
+    pictureFile_ = assetDir_ + "/" + svg;
+    return pictureFile_;
 }
 
 void Renderer::drawShape(const Look& look, const Matrix& toOutput, double alpha) {

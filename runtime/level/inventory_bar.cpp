@@ -12,6 +12,13 @@ using platform::EventType;
 using platform::Point;
 using platform::TweenProperty;
 
+namespace {
+
+// The mask the strip shows through, made by the runtime inside the bar container.
+constexpr std::string_view kStripWindow = "stripWindow";
+
+}  // namespace
+
 InventoryBar::InventoryBar(SceneTimeline& level, BarGeometry geometry)
     : level_(level), geometry_(geometry) {}
 
@@ -50,6 +57,34 @@ void InventoryBar::wireArrows() {
         arrow->addListener(EventType::PointerOut, "out_fun",
                            [this, arrow](const platform::Event&) { out_fun(*arrow); });
     }
+    maskStrip();
+}
+
+// The strip scrolls by steps that may stop between two slots; what it moves past an arrow
+// goes out of sight at the arrow's inner edge instead of showing half under or beside it.
+void InventoryBar::maskStrip() {
+    platform::Container* bar = barContainer();
+    DisplayObject* left = level_.instance("invMc.Lbtn");
+    DisplayObject* right = level_.instance("invMc.Rbtn");
+    if (!bar || !strip() || !left || !right) return;
+    const platform::Rect leftBox = left->localBounds();
+    const platform::Rect rightBox = right->localBounds();
+    const double from = left->x() + leftBox.right();
+    const double to = right->x() + rightBox.x;
+    if (to <= from) return;
+    DisplayObject* window = bar->childByName(kStripWindow);
+    if (!window) {
+        auto made = std::make_shared<DisplayObject>(std::string(kStripWindow));
+        made->setMouseEnabled(false);
+        made->setMouseChildren(false);
+        bar->addChildAt(made, 0);
+        window = made.get();
+    }
+    const double top = std::min(left->y() + leftBox.y, right->y() + rightBox.y);
+    const double bottom = std::max(left->y() + leftBox.bottom(), right->y() + rightBox.bottom());
+    window->look().shape = platform::Shape::Rectangle;
+    window->look().box = {from, top, to - from, bottom - top};
+    strip()->setMask(window->self());
 }
 
 void InventoryBar::add_glow_fun(DisplayObject& object) const {

@@ -72,6 +72,7 @@ private:
     void inv_fun1(const platform::DisplayPtr& item);
     void re_arrange_fun2();
     void moveToSlotTarget(platform::DisplayObject& item);
+    void maskStrip();
     void over_fun(platform::DisplayObject& arrow);
     void out_fun(platform::DisplayObject& arrow);
     long listIndex(const platform::DisplayObject& item) const;

@@ -26,9 +26,11 @@ void checkWhole(const LevelPackage& package, const KindCatalog& kinds) {
 
 }  // namespace
 
-LoadResult loadPackageText(std::string_view text, std::string fileName, const KindCatalog& kinds) {
+LoadResult loadPackageText(std::string_view text, std::string fileName, const KindCatalog& kinds,
+                           const ArtFolders* art) {
     try {
-        const nlohmann::json document = parseDocument(text);
+        nlohmann::json document = parseDocument(text);
+        if (art) resolvePictures(document, *art);
         LevelPackage package = parsePackage(JsonNode(document, ""));
         checkWhole(package, kinds);
         return package;
@@ -48,7 +50,8 @@ LoadResult loadPackageFile(const std::filesystem::path& path, const KindCatalog&
     std::ostringstream text;
     text << file.rdbuf();
     if (file.bad()) return PackageError{path.string(), "", "cannot be read"};
-    return loadPackageText(text.str(), path.string(), kinds);
+    const ArtFolders art = artFoldersFor(path);
+    return loadPackageText(text.str(), path.string(), kinds, &art);
 }
 
 }  // namespace runtime

@@ -6,13 +6,16 @@
 
 #include "runtime/package/kind_catalog.h"
 #include "runtime/package/load_result.h"
+#include "runtime/package/picture_files.h"
 
 namespace runtime {
 
-// Reads and checks a whole level package. Nothing throws: every fault comes back as one
-// PackageError naming the file, the field and the problem.
+// Reads and checks a whole level package, its pictures in the art folders beside it. Nothing
+// throws: every fault comes back as one PackageError naming the file, the field and the problem.
 LoadResult loadPackageFile(const std::filesystem::path& path, const KindCatalog& kinds);
-// The same for text already in memory; `fileName` names it in messages.
-LoadResult loadPackageText(std::string_view text, std::string fileName, const KindCatalog& kinds);
+// The same for text already in memory; `fileName` names it in messages. Without `art` the
+// pictures are neither looked for nor checked, and keep the names the text gives.
+LoadResult loadPackageText(std::string_view text, std::string fileName, const KindCatalog& kinds,
+                           const ArtFolders* art = nullptr);
 
 }  // namespace runtime

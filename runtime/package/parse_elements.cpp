@@ -76,7 +76,7 @@ std::vector<platform::Look> parseLooks(const JsonNode& node) {
 
 platform::Look parseLook(const JsonNode& node, platform::Look base) {
     node.allowOnly({"shape", "box", "fill", "outline", "outline_width", "corner_radius", "caption",
-                    "caption_color", "caption_size", "image"});
+                    "caption_color", "caption_size", "image", "svg"});
     if (const auto field = node.optionalField("shape")) base.shape = parseShape(*field);
     if (const auto field = node.optionalField("box")) base.box = parseBox(*field);
     if (const auto field = node.optionalField("fill")) base.fill = parseColor(*field);
@@ -95,6 +95,7 @@ platform::Look parseLook(const JsonNode& node, platform::Look base) {
         base.captionSize = parseNonNegative(*field);
     }
     if (const auto field = node.optionalField("image")) base.image = field->string();
+    if (const auto field = node.optionalField("svg")) base.svg = field->string();
     return base;
 }
 

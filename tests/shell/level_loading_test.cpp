@@ -226,11 +226,12 @@ TEST_F(MissingPackageTest, TheLevelViewSaysWhichFileIsMissingAndHomeWorks) {
     openLevel(3);
     advance(platform::frameTime(1) + 1);
 
-    const std::string expected =
-        (kAssetFolder / "Game3.json").string() + ": the level package file is missing";
+    // The player reads the package's name; the log also says where it was looked for.
+    const std::string expected = "Game3.json: the level package file is missing";
     ASSERT_NE(shownLoader(), nullptr);
     EXPECT_EQ(shownLoader()->errorText(), expected);
-    EXPECT_TRUE(logger.contains(expected));
+    EXPECT_TRUE(logger.contains((kAssetFolder / "Game3.json").string() +
+                                ": the level package file is missing"));
     goHome();
     EXPECT_EQ(menu().currentLabel(), "start");
     openLevel(3);

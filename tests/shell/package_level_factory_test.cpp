@@ -57,14 +57,16 @@ protected:
 };
 
 TEST_F(PackageLevelFactoryTest, NamesTheMissingFile) {
-    EXPECT_EQ(errorFor("Game4"),
-              (folder / "Game4.json").string() + ": the level package file is missing");
+    EXPECT_EQ(errorFor("Game4"), "Game4.json: the level package file is missing");
+    EXPECT_TRUE(
+        logger.contains((folder / "Game4.json").string() + ": the level package file is missing"))
+        << "the log says where the file was looked for";
 }
 
 TEST_F(PackageLevelFactoryTest, ABrokenPackageNamesTheFileTheFieldAndTheProblem) {
     std::ofstream(folder / "Game4.json") << R"({"format": 1, "variant": "sideways"})";
     const std::string error = errorFor("Game4");
-    EXPECT_NE(error.find("Game4.json: "), std::string::npos) << error;
+    EXPECT_EQ(error.find("Game4.json: "), 0u) << "no folder of the machine is shown: " << error;
     EXPECT_NE(error.find("variant"), std::string::npos) << error;
 }
 

@@ -1,7 +1,8 @@
 // The headless player: runs a play script against a level package or the whole app on the
 // virtual clock, or plays a level with seeded random input and checks it after every step.
-// Usage: play [--assets DIR] SCRIPT
+// Usage: play [--assets DIR] [--sheet OUT.png [--clip NAME]] SCRIPT
 //        play [--assets DIR] --monkey SEED STEPS [--level NAME] [--from SCRIPT]
+// With --sheet, a contact sheet of what the script left showing is drawn after it.
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -11,12 +12,13 @@
 #include "app/kinds_catalog.h"
 #include "platform/render/screenshot.h"
 #include "tools/play/monkey.h"
+#include "tools/play/sdl_contact_sheet.h"
 #include "tools/play/starters.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: play [--assets DIR] SCRIPT\n"
+    std::cerr << "usage: play [--assets DIR] [--sheet OUT.png [--clip NAME]] SCRIPT\n"
                  "       play [--assets DIR] --monkey SEED STEPS [--level NAME] [--from SCRIPT]\n";
     return 2;
 }
@@ -46,7 +48,8 @@ std::optional<play::Script> readScript(const std::string& scriptPath) {
     return std::get<play::Script>(std::move(parsed));
 }
 
-int playScript(const std::string& assets, const std::string& scriptPath) {
+int playScript(const std::string& assets, const std::string& scriptPath,
+               const std::optional<play::SheetRequest>& sheet) {
     const std::optional<play::Script> script = readScript(scriptPath);
     if (!script) return 2;
 
@@ -55,11 +58,19 @@ int playScript(const std::string& assets, const std::string& scriptPath) {
     const runtime::KindRegistry kinds = app::gameKinds();
     play::Starters starters(host, kinds, assets);
     play::Player player(host, starters.asStarter(),
-                        [&host](const std::string& path, std::string& error) {
-                            return platform::saveScreenshot(host.stage(), path, error);
+                        [&host, &assets](const std::string& path, std::string& error) {
+                            platform::ScreenshotOptions options;
+                            options.assetDir = assets;
+                            return platform::saveScreenshot(host.stage(), path, error, options);
                         });
     const std::vector<std::string> failures = player.run(*script);
     for (const std::string& failure : failures) std::cout << scriptPath << ": " << failure << "\n";
+    std::string sheetError;
+    const auto settle = [&host] { host.advance(platform::frameTime(1)); };
+    if (sheet && !play::writeContactSheet(host.stage(), *sheet, settle, sheetError)) {
+        std::cerr << "play: " << sheetError << "\n";
+        return 2;
+    }
     return failures.empty() ? 0 : 1;
 }
 
@@ -87,6 +98,8 @@ int main(int argc, char** argv) {
     std::optional<play::MonkeyRun> monkey;
     std::optional<std::string> level;
     std::optional<std::string> preludePath;
+    std::optional<play::SheetRequest> sheet;
+    std::optional<std::string> sheetClip;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--assets" && i + 1 < argc) {
@@ -102,6 +115,10 @@ int main(int argc, char** argv) {
             level = argv[++i];
         } else if (arg == "--from" && i + 1 < argc) {
             preludePath = argv[++i];
+        } else if (arg == "--sheet" && i + 1 < argc) {
+            sheet = play::SheetRequest{argv[++i], "", ""};
+        } else if (arg == "--clip" && i + 1 < argc) {
+            sheetClip = argv[++i];
         } else if (scriptPath.empty() && arg.rfind("--", 0) != 0) {
             scriptPath = arg;
         } else {
@@ -116,6 +133,11 @@ int main(int argc, char** argv) {
         }
         return playMonkey(assets, *monkey);
     }
-    if (monkey || level || preludePath || scriptPath.empty()) return usage();
-    return playScript(assets, scriptPath);
+    if (monkey || level || preludePath || scriptPath.empty() || (sheetClip && !sheet))
+        return usage();
+    if (sheet) {
+        sheet->clip = sheetClip.value_or("");
+        sheet->assetDir = assets;
+    }
+    return playScript(assets, scriptPath, sheet);
 }

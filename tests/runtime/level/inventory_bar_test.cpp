@@ -120,6 +120,24 @@ TEST_F(BarFixture, ScrollingIsClampedToTheItemsBeyondTheVisibleSlots) {
     }
 }
 
+// Scrolling may stop between two slots: an item moved past an arrow goes out of sight at the
+// arrow's inner edge rather than showing half under it.
+TEST_F(BarFixture, TheStripShowsOnlyBetweenTheArrows) {
+    bar->wireArrows();
+    ASSERT_NE(strip->mask(), nullptr);
+    const Rect window = strip->mask()->stageBounds();
+    EXPECT_DOUBLE_EQ(window.x, 30);
+    EXPECT_DOUBLE_EQ(window.right(), 770);
+    EXPECT_DOUBLE_EQ(window.y, 400);
+    EXPECT_DOUBLE_EQ(window.bottom(), 460);
+    EXPECT_EQ(bar->barContainer()->numChildren(), 4u) << "one window however often it is wired";
+    auto knife = item("knife");
+    bar->inv_fun(*knife);
+    host.advance(501);
+    EXPECT_EQ(host.stage().targetAt(knife->stageBounds().centre()), knife.get())
+        << "the window takes no press: the item under it does";
+}
+
 TEST_F(BarFixture, RemovalWhileScrolledEasesBackOneSlotAfterTheCorrection) {
     for (int i = 0; i < 11; ++i) take({("item" + std::to_string(i)).c_str()});
     strip->setField("vx", -160);

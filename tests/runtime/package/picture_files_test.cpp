@@ -1,0 +1,147 @@
+#include "runtime/package/picture_files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "fixture_catalog.h"
+#include "runtime/package/json_node.h"
+#include "runtime/package/package_loader.h"
+
+namespace runtime {
+namespace {
+
+constexpr const char* kPicture =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width="10" height="10"/></svg>)";
+
+struct SvgCase {
+    const char* text;
+    const char* problem;  // a fragment of the message; empty for a good file
+};
+
+TEST(SvgProblem, NamesWhatIsWrongWithTheFile) {
+    const SvgCase cases[] = {
+        {kPicture, ""},
+        {"<?xml version=\"1.0\"?>\n<!-- a door -->\n<svg width=\"4\" height=\"4\"><g "
+         "transform=\"rotate(3)\"><path d=\"M0 0L4 4\"/></g></svg>\n",
+         ""},
+        {"<svg viewBox='0 0 4 4'><text>a &gt; b</text></svg>", ""},
+        {"", "no svg element"},
+        {"just some words", "no svg element"},
+        {"<html><body/></html>", "first element is <html>"},
+        {"<svg><rect/></svg>", "neither a viewBox nor a width and height"},
+        {"<svg viewBox=\"0 0 4 4\"><g><rect/></svg>", "</svg> closes <g>"},
+        {"<svg viewBox=\"0 0 4 4\"><g><rect/>", "ends before <g> is closed"},
+        {"<svg viewBox=\"0 0 4 4\"><rect width=\"4", "ends inside the tag <rect>"},
+        {"<svg viewBox=\"0 0 4 4\"><!-- cut", "ends inside a comment"},
+        {"<svg viewBox=\"0 0 4 4\"></svg><svg viewBox=\"0 0 4 4\"></svg>", "follows the closed"},
+        {"<svg viewBox=\"0 0 4 4\"></g>", "</g> closes <svg>"},
+    };
+    for (const SvgCase& c : cases) {
+        const std::string problem = svgProblem(c.text);
+        if (std::string(c.problem).empty()) {
+            EXPECT_EQ(problem, "") << c.text;
+        } else {
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << c.text << " -> " << problem;
+        }
+    }
+}
+
+class PictureFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(folders.level);
+        std::filesystem::create_directories(folders.shared);
+        write(folders.level / "door.svg", kPicture);
+        write(folders.shared / "arrow.svg", kPicture);
+        write(folders.level / "torn.svg", "<svg viewBox=\"0 0 4 4\"><g>");
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+    static void write(const std::filesystem::path& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    // The problem found in a document with one look naming `name`, or "" with the path given.
+    std::string resolve(const std::string& name, std::string* resolved = nullptr) {
+        nlohmann::json document = {{"scenes", {{{"look", {{"svg", name}}}}}}};
+        try {
+            resolvePictures(document, folders);
+        } catch (const PackageProblem& problem) {
+            return problem.path() + ": " + problem.problem();
+        }
+        if (resolved) *resolved = document["scenes"][0]["look"]["svg"].get<std::string>();
+        return "";
+    }
+
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("picture_files_" + std::to_string(getpid()));
+    ArtFolders folders{root / "level", root / "shared"};
+};
+
+TEST_F(PictureFilesTest, NamesBecomeThePathsOfTheirFiles) {
+    std::string path;
+    EXPECT_EQ(resolve("door.svg", &path), "");
+    EXPECT_EQ(path, (folders.level / "door.svg").string());
+    EXPECT_EQ(resolve("shared/arrow.svg", &path), "");
+    EXPECT_EQ(path, (folders.shared / "arrow.svg").string());
+    EXPECT_EQ(resolve("", &path), "") << "an empty name takes the picture away";
+    EXPECT_EQ(path, "");
+}
+
+TEST_F(PictureFilesTest, AFaultNamesTheFieldAndTheFile) {
+    const struct {
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {"window.svg",
+         "scenes[0].look.svg: the picture \"window.svg\" is missing from the "
+         "level's art folder"},
+        {"shared/door.svg",
+         "scenes[0].look.svg: the picture \"shared/door.svg\" is missing from "
+         "the shared art folder"},
+        {"torn.svg",
+         "scenes[0].look.svg: the picture \"torn.svg\" is not a usable SVG file: "
+         "it ends before <g> is closed"},
+        {"../level/door.svg", "must be a file name ending in .svg"},
+        {"art/door.svg", "must be a file name ending in .svg"},
+        {"shared/../door.svg", "must be a file name ending in .svg"},
+        {"door.png", "must be a file name ending in .svg"},
+        {"/etc/door.svg", "must be a file name ending in .svg"},
+    };
+    for (const auto& c : cases) {
+        const std::string message = resolve(c.name);
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.name << " -> " << message;
+    }
+}
+
+TEST_F(PictureFilesTest, APackageWithABrokenPictureIsRefusedWithOneMessage) {
+    std::ifstream in(std::filesystem::path(GAME_SOURCE_DIR) /
+                     "tests/runtime/package/fixtures/arrow.json");
+    nlohmann::json document = nlohmann::json::parse(in);
+    document["scenes"][0]["content"] = {
+        {{"name", "door"}, {"look", {{"svg", "door.svg"}, {"box", {0, 0, 10, 10}}}}},
+        {{"name", "torn"}, {"frames", {{{"svg", "door.svg"}}, {{"svg", "torn.svg"}}}}}};
+    const testing::FixtureCatalog kinds;
+    const LoadResult result = loadPackageText(document.dump(), "Game7.json", kinds, &folders);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().message(),
+              "Game7.json: scenes[0].content[1].frames[1].svg: the picture \"torn.svg\" is not a "
+              "usable SVG file: it ends before <g> is closed");
+}
+
+TEST(ArtFolders, InstalledAndSourceLayouts) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("art_folders_" + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "assets/art/Game1");
+    std::filesystem::create_directories(root / "levels/oyster/art");
+    const ArtFolders installed = artFoldersFor(root / "assets/Game1.json");
+    EXPECT_EQ(installed.level, root / "assets/art/Game1");
+    EXPECT_EQ(installed.shared, root / "assets/art");
+    const ArtFolders source = artFoldersFor(root / "levels/oyster/Game1.json");
+    EXPECT_EQ(source.level, root / "levels/oyster/art");
+    EXPECT_EQ(std::filesystem::weakly_canonical(source.shared), root / "assets/art");
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace runtime
