@@ -34,6 +34,8 @@ struct Look {
     std::string image;
 
     bool hasArea() const { return shape != Shape::None || !image.empty(); }
+
+    bool operator==(const Look&) const = default;
 };
 
 // An outer (or inner) glow around an object, as used for hover highlights.

@@ -148,25 +148,6 @@ void checkTriggers(const PackageIndex& index) {
     }
 }
 
-// The items a rule takes, with their member numbers (1 for a single item).
-std::vector<std::pair<std::string, int>> membersOf(const DropItems& items) {
-    std::vector<std::pair<std::string, int>> members;
-    switch (items.form) {
-        case DropItems::Form::Single:
-            members.emplace_back(items.item, 1);
-            break;
-        case DropItems::Form::Group:
-            for (int n = 1; n <= items.size; ++n)
-                members.emplace_back(items.stem + std::to_string(n), n);
-            break;
-        case DropItems::Form::Counted:
-            for (const std::string& key : items.members)
-                members.emplace_back(key, items.memberNumber(key));
-            break;
-    }
-    return members;
-}
-
 class DropRuleChecker {
 public:
     explicit DropRuleChecker(const PackageIndex& index) : index_(index) {}
@@ -203,7 +184,7 @@ private:
         const std::string itemsPath = joinPath(path, counted ? "counted" : "group");
         const std::string piecePath =
             rule.pieceChild == rule.items.stem ? itemsPath : joinPath(path, "piece_child");
-        const auto members = membersOf(rule.items);
+        const auto members = rule.items.numbered();
         for (std::size_t m = 0; m < members.size(); ++m) {
             const auto& [key, number] = members[m];
             const std::string at =
@@ -232,7 +213,7 @@ private:
 
     // One rule per pair of view and item: a later rule for the same pair could never run.
     void claimItems(const DropRule& rule, const std::string& path) {
-        for (const auto& [key, number] : membersOf(rule.items)) {
+        for (const auto& [key, number] : rule.items.numbered()) {
             const auto [at, added] = claimed_.emplace(std::make_pair(rule.view, key), path);
             if (!added) {
                 failAt(path, inQuotes(key) + " in " + inQuotes(rule.view) + " is taken by " +

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "runtime/package/derived_flags.h"
 #include "runtime/package/json_document.h"
 #include "runtime/package/json_node.h"
 #include "runtime/package/package_checks.h"
@@ -30,6 +31,7 @@ LoadResult loadPackageText(std::string_view text, std::string fileName, const Ki
     try {
         const nlohmann::json document = parseDocument(text);
         LevelPackage package = parsePackage(JsonNode(document, ""));
+        if (package.format >= 2) declareDerivedFlags(package, kinds);
         checkWhole(package, kinds);
         return package;
     } catch (const PackageProblem& problem) {

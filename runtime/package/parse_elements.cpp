@@ -61,22 +61,77 @@ std::string parseName(const JsonNode& node) {
     return name;
 }
 
-std::vector<platform::Look> parseLooks(const JsonNode& node) {
+// Looks may name each other; a chain this deep is a cycle.
+constexpr int kMaxStyleDepth = 16;
+
+// A frame entry is a look that may stand for a run of equal frames ("run": n).
+int runOf(const JsonNode& frame) {
+    const auto run = frame.optionalField("run");
+    if (!run) return 1;
+    if (run->integer() < 1) run->fail("a run holds at least one frame");
+    return run->integer();
+}
+
+void refuseRun(const JsonNode& look) {
+    if (look.has("run")) look.field("run").fail("only a frame entry stands for a run of frames");
+}
+
+std::vector<platform::Look> parseLooks(const JsonNode& node, const LookStyles& styles) {
     const auto look = node.optionalField("look");
-    const platform::Look base = look ? parseLook(*look, platform::Look{}) : platform::Look{};
+    if (look) refuseRun(*look);
+    const platform::Look base =
+        look ? parseLook(*look, platform::Look{}, styles) : platform::Look{};
+    if (const auto captions = node.optionalField("captions")) {
+        if (node.has("frames")) captions->fail("give either \"captions\" or \"frames\"");
+        std::vector<platform::Look> looks;
+        for (const std::string& caption : captions->strings()) {
+            looks.push_back(base);
+            looks.back().caption = caption;
+        }
+        if (looks.empty()) captions->fail("a clip needs at least one frame");
+        if (looks.size() > static_cast<std::size_t>(kMaxClipFrames))
+            captions->fail("a clip has at most " + std::to_string(kMaxClipFrames) + " frames");
+        return looks;
+    }
     const auto frames = node.optionalField("frames");
     if (!frames) return look ? std::vector<platform::Look>{base} : std::vector<platform::Look>{};
     std::vector<platform::Look> looks;
-    for (const JsonNode& frame : frames->elements()) looks.push_back(parseLook(frame, base));
+    for (const JsonNode& frame : frames->elements()) {
+        const int run = runOf(frame);
+        if (run > kMaxClipFrames - static_cast<int>(looks.size()))
+            frame.fail("a clip has at most " + std::to_string(kMaxClipFrames) + " frames");
+        looks.insert(looks.end(), static_cast<std::size_t>(run), parseLook(frame, base, styles));
+    }
     if (looks.empty()) frames->fail("a clip needs at least one frame");
     return looks;
 }
 
 }  // namespace
 
-platform::Look parseLook(const JsonNode& node, platform::Look base) {
-    node.allowOnly({"shape", "box", "fill", "outline", "outline_width", "corner_radius", "caption",
-                    "caption_color", "caption_size", "image"});
+LookStyles::LookStyles(const JsonNode& table) {
+    table.expectObject();
+    for (const auto& [name, look] : table.json().items()) {
+        looks_.emplace(name, JsonNode(look, joinPath(table.path(), name)));
+    }
+}
+
+platform::Look LookStyles::apply(const JsonNode& name, platform::Look base, int depth) const {
+    const std::string key = name.string();
+    const auto found = looks_.find(key);
+    if (found == looks_.end()) name.fail("no look named " + inQuotes(key) + " in \"looks\"");
+    if (depth >= kMaxStyleDepth) name.fail("looks name each other in a circle");
+    refuseRun(found->second);
+    return parseLook(found->second, std::move(base), *this, depth + 1);
+}
+
+platform::Look parseLook(const JsonNode& node, platform::Look base, const LookStyles& styles,
+                         int depth) {
+    if (node.json().is_string()) return styles.apply(node, std::move(base), depth);
+    node.allowOnly({"style", "run", "shape", "box", "fill", "outline", "outline_width",
+                    "corner_radius", "caption", "caption_color", "caption_size", "image"});
+    if (const auto style = node.optionalField("style")) {
+        base = styles.apply(*style, std::move(base), depth);
+    }
     if (const auto field = node.optionalField("shape")) base.shape = parseShape(*field);
     if (const auto field = node.optionalField("box")) base.box = parseBox(*field);
     if (const auto field = node.optionalField("fill")) base.fill = parseColor(*field);
@@ -98,22 +153,33 @@ platform::Look parseLook(const JsonNode& node, platform::Look base) {
     return base;
 }
 
-TextSpec parseText(const JsonNode& node) {
-    node.allowOnly({"box", "text", "size", "color", "align", "wrap", "bold"});
-    TextSpec text;
+TextSpec LookStyles::applyText(const JsonNode& name, TextSpec base, int depth) const {
+    const std::string key = name.string();
+    const auto found = looks_.find(key);
+    if (found == looks_.end()) name.fail("no look named " + inQuotes(key) + " in \"looks\"");
+    if (depth >= kMaxStyleDepth) name.fail("looks name each other in a circle");
+    return parseText(found->second, std::move(base), *this, depth + 1);
+}
+
+TextSpec parseText(const JsonNode& node, TextSpec base, const LookStyles& styles, int depth) {
+    node.allowOnly({"style", "box", "text", "size", "color", "align", "wrap", "bold"});
+    TextSpec text = std::move(base);
+    if (const auto style = node.optionalField("style")) {
+        text = styles.applyText(*style, std::move(text), depth);
+    }
     if (const auto field = node.optionalField("box")) text.box = parseBox(*field);
-    text.text = node.stringOr("text", "");
+    text.text = node.stringOr("text", text.text);
     if (const auto field = node.optionalField("size")) text.size = parseNonNegative(*field);
     if (const auto field = node.optionalField("color")) text.color = parseColor(*field);
     if (const auto field = node.optionalField("align")) text.align = parseAlign(*field);
-    text.wrap = node.booleanOr("wrap", false);
-    text.bold = node.booleanOr("bold", false);
+    text.wrap = node.booleanOr("wrap", text.wrap);
+    text.bold = node.booleanOr("bold", text.bold);
     return text;
 }
 
 Element parseElement(const JsonNode& node, const ElementForm& form) {
-    std::vector<std::string_view> keys{"name", "x",      "y",    "rotation",
-                                       "look", "frames", "text", "children"};
+    std::vector<std::string_view> keys{"name",   "x",        "y",    "rotation", "look",
+                                       "frames", "captions", "text", "children"};
     if (form.kindAllowed) keys.insert(keys.end(), {"kind", "params"});
     keys.insert(keys.end(), form.extraKeys.begin(), form.extraKeys.end());
     node.allowOnly(keys);
@@ -123,12 +189,13 @@ Element parseElement(const JsonNode& node, const ElementForm& form) {
     element.x = node.numberOr("x", 0);
     element.y = node.numberOr("y", 0);
     element.rotation = node.numberOr("rotation", 0);
-    element.looks = parseLooks(node);
+    const LookStyles noStyles;
+    element.looks = parseLooks(node, form.styles ? *form.styles : noStyles);
     if (const auto text = node.optionalField("text")) {
-        if (node.has("look") || node.has("frames")) {
+        if (node.has("look") || node.has("frames") || node.has("captions")) {
             text->fail("a text field has no look or frames of its own");
         }
-        element.text = parseText(*text);
+        element.text = parseText(*text, TextSpec{}, form.styles ? *form.styles : noStyles);
     }
     if (const auto kind = node.optionalField("kind")) {
         element.kind = kind->string();
@@ -144,7 +211,7 @@ Element parseElement(const JsonNode& node, const ElementForm& form) {
         element.params = nlohmann::json::object();
     }
     if (const auto children = node.optionalField("children")) {
-        ElementForm childForm{form.kindAllowed, false, {}};
+        ElementForm childForm{form.kindAllowed, false, {}, form.styles};
         element.children = parseElements(*children, childForm);
     }
     return element;

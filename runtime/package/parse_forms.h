@@ -6,6 +6,7 @@
 #include "runtime/package/json_node.h"
 #include "runtime/package/navigation.h"
 #include "runtime/package/package.h"
+#include "runtime/package/parse_elements.h"
 #include "runtime/package/scenes.h"
 #include "runtime/package/state_store.h"
 #include "runtime/package/steps.h"
@@ -22,7 +23,8 @@ FrameRef parseFrameRef(const JsonNode& node);
 int parseFrameNumber(const JsonNode& node);
 
 std::vector<VarField> parseVar(const JsonNode& node);
-std::vector<Scene> parseScenes(const JsonNode& node);
+// Format 2 gives every scene a title.
+std::vector<Scene> parseScenes(const JsonNode& node, const LookStyles& styles, bool titled);
 std::vector<Room> parseRooms(const JsonNode& node, const VariantTraits& traits);
 std::vector<std::vector<int>> parseViewLists(const JsonNode& node);
 RoomTabs parseRoomTabs(const JsonNode& node, const VariantTraits& traits);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tools/convert_package/json_compare.h"
+
+namespace convert {
+
+// Format 2's interface for a format 1 interface list: the standard template and, for each
+// object that differs from the template's, an override holding only the difference. Empty
+// with `error` set when an object cannot be written as an override of the template.
+std::optional<Json> interfaceOverrides(const Json& objects, std::string& error);
+
+}  // namespace convert
