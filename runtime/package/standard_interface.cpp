@@ -712,7 +712,9 @@ std::vector<InterfaceObject> parseStandardInterface(const JsonNode& node,
         nlohmann::json merged = entry;
         std::string path = joinPath(node.path(), "template");
         if (found != overrides.end()) {
-            merged = mergeOverride(entry, found->second.patch);
+            const JsonNode& patch = found->second.patch;
+            merged = patch.booleanOr("replace", false) ? patch.json() : mergeOverride(entry, patch);
+            merged.erase("replace");
             found->second.used = true;
             path = found->second.patch.path();
         }

@@ -23,7 +23,7 @@ nlohmann::json mergeOverride(nlohmann::json base, const JsonNode& patch);
 
 // Format 2's "interface": {"template": "standard", "overrides": [...]}. The objects of the
 // template that the variant has, each on the spans its role gives on this scene list,
-// changed by the override of the same name.
+// changed by the override of the same name (or replaced by it, when it says "replace": true).
 std::vector<InterfaceObject> parseStandardInterface(const JsonNode& node,
                                                     const std::vector<Scene>& scenes,
                                                     const VariantTraits& traits,

@@ -88,10 +88,12 @@ std::optional<Json> interfaceOverrides(const Json& objects, std::string& error) 
             error = "\"" + name + "\" is not an object of the standard interface";
             return std::nullopt;
         }
-        const auto changes = difference(*base, object);
+        auto changes = difference(*base, object);
         if (!changes) {
-            error = "the children of \"" + name + "\" cannot be written as an override";
-            return std::nullopt;
+            // Children the template's order cannot reach: the level writes its own object.
+            changes = Json{{"replace", true}};
+            for (const auto& [key, value] : object.items())
+                if (key != "name") (*changes)[key] = value;
         }
         if (const auto before = changesOf.find(name); before != changesOf.end()) {
             if (sameJson(before->second, *changes)) continue;
