@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "runtime/package/derived_flags.h"
+#include "runtime/package/error_context.h"
 #include "runtime/package/json_document.h"
 #include "runtime/package/json_node.h"
 #include "runtime/package/package_checks.h"
@@ -28,14 +29,16 @@ void checkWhole(const LevelPackage& package, const KindCatalog& kinds) {
 }  // namespace
 
 LoadResult loadPackageText(std::string_view text, std::string fileName, const KindCatalog& kinds) {
+    nlohmann::json document;
     try {
-        const nlohmann::json document = parseDocument(text);
+        document = parseDocument(text);
         LevelPackage package = parsePackage(JsonNode(document, ""));
         if (package.format >= 2) declareDerivedFlags(package, kinds);
         checkWhole(package, kinds);
         return package;
     } catch (const PackageProblem& problem) {
-        return PackageError{std::move(fileName), problem.path(), problem.problem()};
+        return PackageError{std::move(fileName), problem.path(),
+                            withSceneContext(problem.problem(), document, problem.path())};
     } catch (const std::exception& error) {
         // A fault outside the checks (memory, a kind validator that throws) still comes
         // back as a message instead of ending the game.

@@ -76,9 +76,14 @@ const StepOps kSceneSteps{Step::Op::Set, Step::Op::AddListFun, Step::Op::Hide,
 
 }  // namespace
 
-std::vector<VarField> parseVar(const JsonNode& node) {
+std::vector<VarField> parseVar(const JsonNode& node, bool flagsByName) {
     std::vector<VarField> fields;
     for (const JsonNode& entry : node.elements()) {
+        if (flagsByName && entry.json().is_string()) {
+            fields.push_back({entry.string(), VarType::Boolean, false});
+            if (fields.back().name.empty()) entry.fail("a name cannot be empty");
+            continue;
+        }
         entry.allowOnly({"name", "type", "initial"});
         VarField field;
         field.name = entry.field("name").string();

@@ -22,7 +22,8 @@ std::vector<Step> parseSteps(const JsonNode& node, const StepOps& allowed);
 FrameRef parseFrameRef(const JsonNode& node);
 int parseFrameNumber(const JsonNode& node);
 
-std::vector<VarField> parseVar(const JsonNode& node);
+// Format 2 may write a Boolean that starts false by its name alone.
+std::vector<VarField> parseVar(const JsonNode& node, bool flagsByName);
 // Format 2 gives every scene a title.
 std::vector<Scene> parseScenes(const JsonNode& node, const LookStyles& styles, bool titled);
 std::vector<Room> parseRooms(const JsonNode& node, const VariantTraits& traits);

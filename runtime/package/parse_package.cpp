@@ -118,7 +118,7 @@ LevelPackage parsePackage(const JsonNode& root) {
 
     const LookStyles styles =
         format2 && root.has("looks") ? LookStyles(root.field("looks")) : LookStyles{};
-    package.var = parseVar(root.field("Var"));
+    package.var = parseVar(root.field("Var"), format2);
     package.scenes = parseScenes(root.field("scenes"), styles, format2);
     package.rooms = parseRooms(root.field("rooms"), traits);
     if (const auto zoom =

@@ -15,7 +15,7 @@ namespace convert {
 namespace {
 
 // A walkthrough is cut into pieces of about this many characters, at spaces.
-constexpr std::size_t kTextPiece = 100;
+constexpr std::size_t kTextPiece = 150;
 
 bool isDefaultInitial(const Json& field) {
     if (!field.contains("initial")) return false;
@@ -31,7 +31,8 @@ Json ownFields(const Json& var, const std::set<std::string>& derived) {
         if (derived.count(field.value("name", ""))) continue;
         Json kept = field;
         if (isDefaultInitial(kept)) kept.erase("initial");
-        fields.push_back(kept);
+        const bool plainFlag = kept.size() == 2 && kept.value("type", "") == "Boolean";
+        fields.push_back(plainFlag ? kept["name"] : kept);
     }
     return fields;
 }
@@ -53,13 +54,23 @@ Json titledScenes(const Json& package) {
     return scenes;
 }
 
-// Pieces end at line breaks, or at a space once they are long.
+// A drop rule's target need not say it stands on frame 1.
+void dropDefaultTargetStates(Json& package) {
+    if (!package.contains("drop_rules")) return;
+    for (Json& rule : package["drop_rules"])
+        if (rule.contains("target_state") && rule["target_state"] == Json{{"frame", 1}})
+            rule.erase("target_state");
+}
+
+// Pieces end at line breaks, or at a space once they are long; blank lines join the line
+// before them.
 Json textInPieces(const std::string& text) {
     if (text.size() <= kTextPiece) return text;
     Json pieces = Json::array();
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
+        std::size_t end = text.find_first_not_of('\n', text.find('\n', start));
+        if (end != std::string::npos) --end;
         if (end == std::string::npos || end - start > kTextPiece) {
             end = text.find(' ', start + kTextPiece);
         }
@@ -113,6 +124,7 @@ Conversion convertPackage(std::string_view text, const std::string& fileName,
 
     Json body = original;
     body["scenes"] = titledScenes(original);
+    dropDefaultTargetStates(body);
     const Json looks = compactLooks(body);
     std::string problem;
     const auto interface = interfaceOverrides(original["interface"], problem);

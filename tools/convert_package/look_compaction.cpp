@@ -79,7 +79,8 @@ public:
         for (const std::string& key : order_) {
             Entry& entry = entries_[key];
             if (entry.uses < 2) continue;
-            const std::string stem = stemOf(entry.firstOwner) + suffix_;
+            std::string stem = stemOf(entry.firstOwner);
+            if (taken_.count(stem)) stem += suffix_;
             std::string name = stem;
             for (int n = 2; taken_.count(name); ++n) name = stem + "_" + std::to_string(n);
             taken_.insert(name);
@@ -202,7 +203,7 @@ Json compactLooks(Json& package) {
     StyleTable texts("text", "", "_text", names);
     StyleTable frames("", "", "_frame", names);
     forEachPackageElement(package, [&](Json& element) {
-        const std::string owner = element.value("name", "");
+        const std::string owner = element.value("name", "clue");  // clues have no name
         if (element.contains("look")) looks.count(element["look"], owner);
         if (element.contains("text")) texts.count(element["text"], owner);
         if (element.contains("frames") && element["frames"].is_array())

@@ -1,5 +1,7 @@
 #include "tools/convert_package/pretty_json.h"
 
+#include <algorithm>
+
 namespace convert {
 
 namespace {
@@ -35,6 +37,18 @@ std::string memberText(const nlohmann::ordered_json& container, const std::strin
     return name + compact(member);
 }
 
+// A string this long reads best on a line of its own (the pieces of a long text).
+constexpr std::size_t kLongString = 40;
+
+// An object, a list holding objects or a long string takes a line of its own.
+bool standsAlone(const nlohmann::ordered_json& member) {
+    if (member.is_object()) return !member.empty();
+    if (member.is_string()) return member.get_ref<const std::string&>().size() > kLongString;
+    if (!member.is_array()) return false;
+    return std::any_of(member.begin(), member.end(),
+                       [](const nlohmann::ordered_json& e) { return e.is_object(); });
+}
+
 // Short members share lines, as many as fit; a member too long for a line of its own is
 // broken up the same way, one level deeper.
 void printBroken(const nlohmann::ordered_json& value, int indent, int width, std::string& out) {
@@ -52,7 +66,7 @@ void printBroken(const nlohmann::ordered_json& value, int indent, int width, std
         const bool last = --left == 0;
         const std::string text = memberText(value, key, member) + (last ? "" : ",");
         const int room = width - inner - static_cast<int>(line.size()) - (line.empty() ? 0 : 1);
-        if (static_cast<int>(text.size()) <= room) {
+        if (!standsAlone(member) && static_cast<int>(text.size()) <= room) {
             line += (line.empty() ? "" : " ") + text;
             continue;
         }
@@ -62,6 +76,10 @@ void printBroken(const nlohmann::ordered_json& value, int indent, int width, std
         }
         if (inner + static_cast<int>(text.size()) <= width) {
             line = text;
+            if (standsAlone(member)) {
+                flush();
+                if (!last) out += "\n";
+            }
             continue;
         }
         out += pad;

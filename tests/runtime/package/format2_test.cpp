@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ConvertedFixture,
 TEST(ConvertedFixture, DeclaresTheDerivedFlagsAndNoneTwice) {
     const Json document = converted("arrow");
     std::vector<std::string> written;
-    for (const Json& field : document["Var"]) written.push_back(field["name"]);
+    for (const Json& field : document["Var"])
+        written.push_back(field.is_string() ? field : field["name"]);
     EXPECT_THAT(written, ::testing::Not(::testing::Contains("coin1Taken")));
     EXPECT_THAT(written, ::testing::Not(::testing::Contains("keyHitted")));
     const LoadResult result = load(document);
@@ -77,6 +78,28 @@ TEST(LookCompaction, KeepsLookFieldsItDoesNotKnow) {
     EXPECT_EQ(table.begin().value()["svg"], "a.svg");
     EXPECT_EQ(package["instances"][0]["frames"],
               Json::parse(R"([{"run": 2, "svg": "b.svg"}, {"svg": "c.svg", "glow": 2}])"));
+}
+
+TEST(BrokenFormat2Scene, MessageNamesTheSceneByItsTitle) {
+    Json document = converted("arrow");
+    Json& room = document["scenes"][3];
+    room["content"] = Json::parse(R"([{"name": "bad", "look": "nothing"}])");
+    const LoadResult result = load(document);
+    ASSERT_FALSE(result.ok());
+    const std::string where = "in the scene \"" + room["label"].get<std::string>() + "\", " +
+                              room["title"].get<std::string>();
+    EXPECT_EQ(result.error().path, "scenes[3].content[0].look");
+    EXPECT_THAT(result.error().message(), ::testing::EndsWith("(" + where + ")"));
+}
+
+TEST(BrokenFormat2Scene, InstanceFaultNamesTheSceneItIsPlacedIn) {
+    Json document = converted("arrow");
+    document["instances"][0]["look"] = "nothing";
+    const LoadResult result = load(document);
+    ASSERT_FALSE(result.ok());
+    EXPECT_THAT(result.error().problem,
+                ::testing::HasSubstr("(in the scene \"" +
+                                     document["instances"][0]["scenes"][0].get<std::string>()));
 }
 
 struct Broken {
