@@ -49,6 +49,21 @@ void checkCovered(const LevelPackage& package, const Required& required,
     }
 }
 
+// The touch ripple comes in two forms: frames 2 to N are its animation, frame 1 its rest
+// before the first press and frame N where it stops; neither may leave a mark behind.
+void checkRipple(const InterfaceObject& object) {
+    const std::vector<platform::Look>& looks = object.element.looks;
+    const std::size_t frames = looks.size();
+    if (!isRippleForm(frames)) {
+        failAt(object.path, "the touch ripple has " + std::to_string(kShortRippleFrames) + " or " +
+                                std::to_string(kLongRippleFrames) + " frames, not " +
+                                std::to_string(frames));
+    }
+    if (looks.front().hasArea() || looks.back().hasArea()) {
+        failAt(object.path, "the touch ripple shows nothing on its first and last frames");
+    }
+}
+
 }  // namespace
 
 void checkInterface(const PackageIndex& index) {
@@ -65,6 +80,7 @@ void checkInterface(const PackageIndex& index) {
                                                std::string(package.traits().name) + " variant");
         }
         checkShape(object, *known, path);
+        if (object.element.name == "effect_mc" && package.format >= 2) checkRipple(object);
     }
     for (const Required& object : objects) {
         if (required(object.needs, package.traits(), frames)) checkCovered(package, object, frames);

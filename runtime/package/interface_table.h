@@ -45,6 +45,14 @@ std::vector<InterfaceObjectSpec> interfaceObjectsOf(const VariantTraits& traits)
 const InterfaceObjectSpec* findInterfaceObject(const std::vector<InterfaceObjectSpec>& objects,
                                                const std::string& name);
 
+// The touch ripple `effect_mc` comes in two forms, of 14 frames (the Oyster level's) and of
+// 17 (the Coin-and-star level's); every level places one of them.
+inline constexpr std::size_t kShortRippleFrames = 14;
+inline constexpr std::size_t kLongRippleFrames = 17;
+inline bool isRippleForm(std::size_t frames) {
+    return frames == kShortRippleFrames || frames == kLongRippleFrames;
+}
+
 // The frames of the scene list that the spans are made of.
 struct SceneFrames {
     int title = 1;

@@ -540,7 +540,23 @@ constexpr const char* kTemplate = R"json(
   },
   {
     "name": "effect_mc",
-    "look": {"shape": "ellipse", "box": [-15, -15, 30, 30], "fill": "#FFFFFF60"}
+    "look": {"shape": "ellipse", "box": [-6, -6, 12, 12], "fill": "#FFFFFF00", "outline": "#FFFFFFDC", "outline_width": 3},
+    "frames": [
+      {"shape": "none"},
+      {"box": [-6, -6, 12, 12], "outline": "#FFFFFFDC"},
+      {"box": [-9, -9, 18, 18], "outline": "#FFFFFFCB"},
+      {"box": [-11, -11, 22, 22], "outline": "#FFFFFFB9"},
+      {"box": [-14, -14, 28, 28], "outline": "#FFFFFFA8"},
+      {"box": [-17, -17, 34, 34], "outline": "#FFFFFF97"},
+      {"box": [-20, -20, 40, 40], "outline": "#FFFFFF86"},
+      {"box": [-22, -22, 44, 44], "outline": "#FFFFFF74"},
+      {"box": [-25, -25, 50, 50], "outline": "#FFFFFF63"},
+      {"box": [-28, -28, 56, 56], "outline": "#FFFFFF52"},
+      {"box": [-31, -31, 62, 62], "outline": "#FFFFFF41"},
+      {"box": [-33, -33, 66, 66], "outline": "#FFFFFF2F"},
+      {"box": [-36, -36, 72, 72], "outline": "#FFFFFF1E"},
+      {"shape": "none"}
+    ]
   },
   {
     "name": "closebtn",

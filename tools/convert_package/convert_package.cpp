@@ -4,6 +4,7 @@
 #include <set>
 
 #include "runtime/package/derived_flags.h"
+#include "runtime/package/interface_table.h"
 #include "runtime/package/package_loader.h"
 #include "tools/convert_package/interface_overrides.h"
 #include "tools/convert_package/look_compaction.h"
@@ -91,6 +92,16 @@ runtime::LevelPackage comparable(runtime::LevelPackage package) {
     return package;
 }
 
+// A format 1 ripple of neither form is given the standard one by the conversion.
+void adoptStandardRipple(runtime::LevelPackage& before, const runtime::LevelPackage& after) {
+    for (runtime::InterfaceObject& object : before.interfaceObjects) {
+        if (object.element.name != "effect_mc") continue;
+        if (runtime::isRippleForm(object.element.looks.size())) continue;
+        for (const runtime::InterfaceObject& standard : after.interfaceObjects)
+            if (standard.element.name == "effect_mc") object.element = standard.element;
+    }
+}
+
 std::string firstDifference(const runtime::LevelPackage& a, const runtime::LevelPackage& b) {
     if (a.var != b.var) return "Var";
     if (a.scenes != b.scenes) return "scenes";
@@ -150,7 +161,8 @@ Conversion convertPackage(std::string_view text, const std::string& fileName,
     const runtime::LoadResult after = runtime::loadPackageText(result.text, fileName, kinds);
     if (!after.ok())
         return failed("the converted package does not load: " + after.error().message());
-    const runtime::LevelPackage a = comparable(before.package());
+    runtime::LevelPackage a = comparable(before.package());
+    adoptStandardRipple(a, after.package());
     const runtime::LevelPackage b = comparable(after.package());
     if (!(a == b))
         return failed(fileName + ": the converted package differs in " + firstDifference(a, b));

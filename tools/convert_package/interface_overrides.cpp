@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "runtime/package/interface_table.h"
 #include "runtime/package/standard_interface.h"
 
 namespace convert {
@@ -72,6 +73,12 @@ std::optional<Json> difference(const Json& base, const Json& target) {
 
 }  // namespace
 
+bool isRippleForm(const Json& ripple) {
+    const std::size_t frames =
+        ripple.contains("frames") && ripple["frames"].is_array() ? ripple["frames"].size() : 1;
+    return runtime::isRippleForm(frames);
+}
+
 std::optional<Json> interfaceOverrides(const Json& objects, std::string& error) {
     const Json standard = Json::parse(runtime::standardInterfaceTemplate().dump());
     std::map<std::string, int> seen;
@@ -81,6 +88,7 @@ std::optional<Json> interfaceOverrides(const Json& objects, std::string& error) 
         Json object = written;
         object.erase("span");
         const std::string name = object.value("name", "");
+        if (name == "effect_mc" && !convert::isRippleForm(object)) continue;  // the template's form
         // Spans past the template's last entry of the name are that entry's too.
         const Json* base = nullptr;
         for (int k = seen[name]++; !base && k >= 0; --k) base = childNamed(standard, name, k);

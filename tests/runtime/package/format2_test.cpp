@@ -171,7 +171,19 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"SceneWithoutTitle", [](Json& d) { d["scenes"][0].erase("title"); },
                "scenes[0].title", "missing field"},
         Broken{"UnknownTemplate", [](Json& d) { d["interface"]["template"] = "fancy"; },
-               "interface.template", "\"standard\""}),
+               "interface.template", "\"standard\""},
+        Broken{"RippleOfAnotherForm",
+               [](Json& d) {
+                   d["interface"]["overrides"] =
+                       Json::parse(R"([{"name": "effect_mc", "frames": [{"run": 15}]}])");
+               },
+               "interface.overrides[0]", "14 or 17 frames, not 15"},
+        Broken{"RippleThatLeavesAMark",
+               [](Json& d) {
+                   d["interface"]["overrides"] = Json::parse(
+                       R"([{"name": "effect_mc", "frames": [{"shape": "none"}, {"run": 13}]}])");
+               },
+               "interface.overrides[0]", "shows nothing on its first and last frames"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
