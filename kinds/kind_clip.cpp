@@ -13,6 +13,10 @@ int KindClip::artFrames(const runtime::Element& element) {
     return std::max<int>(1, static_cast<int>(element.looks.size()));
 }
 
+int KindClip::framesPastEnd(const runtime::Element& element, int end) {
+    return std::max(end, artFrames(element));
+}
+
 void KindClip::placeChildren(const runtime::KindBuild& build, const Spans& spans) {
     for (const runtime::Element& child : build.element.children) {
         const auto span = spans.find(child.name);

@@ -28,6 +28,10 @@ public:
 protected:
     // As many frames as the instance has looks, for a clip without a reveal.
     static int artFrames(const runtime::Element& element);
+    // The frames of a clip whose timeline runs on past its end frame (the tap reveal's "play
+    // on"): up to its end frame, and on through as many more as its looks give. Played on
+    // from its last frame it wraps to frame 1, whose script decides again where it stands.
+    static int framesPastEnd(const runtime::Element& element, int end);
     runtime::LevelOperations& level() const { return level_; }
     runtime::StateStore& Var() const { return level_.Var(); }
     // Builds the instance's children the standard way, each on its span. A child on a

@@ -21,7 +21,8 @@ std::optional<int> readWinFrame(const JsonNode& params, bool allowed, int end) {
 
 Reveal Reveal::read(const JsonNode& params, Forms allowed) {
     Reveal reveal;
-    reveal.end = integerAtLeast(params.field("end"), allowed.twoFrame ? 2 : 3);
+    reveal.inputOff = allowed.inputOff;
+    reveal.end = integerAtLeast(params.field("end"), allowed.twoFrame ? 2 : allowed.inputOff + 1);
     reveal.winFrame = readWinFrame(params, allowed.winFrame, reveal.end);
     if (reveal.twoFrame()) {
         if (const auto inputOn = params.optionalField("input_on"))
@@ -44,7 +45,7 @@ Reveal Reveal::read(const JsonNode& params, Forms allowed) {
 
 void Reveal::addScripts(FrameScripts& scripts, runtime::LevelOperations& level) const {
     if (!twoFrame()) {
-        scripts.add(2, [&level] { level.mouse_disable_fun(); });
+        scripts.add(inputOff, [&level] { level.mouse_disable_fun(); });
         if (inputBackOn) scripts.add(inputOnFrame(), [&level] { level.mouse_enable_fun(); });
     }
     if (winFrame) {

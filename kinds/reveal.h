@@ -8,12 +8,14 @@
 
 namespace kinds {
 
-// The reveal of a puzzle clip: frame 2 switches the level's input off, the frame before the
-// end frame switches it on again, and the end frame, labelled "end", stops and runs the end
-// action. A clip whose end frame is 2 switches nothing: it goes from frame 1 to its end.
-// Exit clips may stop every sound and play "win" on a frame of the reveal.
+// The reveal of a puzzle clip: frame 2 switches the level's input off (frame 3 for a kind
+// whose frame 2 is a wait of its own: a door group's member doors, a key box), the frame
+// before the end frame switches it on again, and the end frame, labelled "end", stops and
+// runs the end action. A clip whose end frame is 2 switches nothing: it goes from frame 1 to
+// its end. Exit clips may stop every sound and play "win" on a frame of the reveal.
 struct Reveal {
     int end = 2;
+    int inputOff = 2;
     // False for exit clips that leave input off until the level ends.
     bool inputBackOn = true;
     std::optional<int> winFrame;
@@ -23,6 +25,8 @@ struct Reveal {
         bool twoFrame = false;
         bool inputStaysOff = false;
         bool winFrame = false;
+        // The frame that switches input off, fixed by the kind; the end frame comes after it.
+        int inputOff = 2;
     };
 
     bool twoFrame() const { return end == 2; }

@@ -15,10 +15,14 @@ namespace runtime {
 
 // Everything a kind is built from: its instance in the package, the level it serves and a
 // way to build its children (which may be kinds themselves) as any element is built.
+// `buildOwned` builds an element whose kinds serve `through` instead of the level: a kind
+// that owns clips of its own passes them operations of its own (a ForwardingLevelOperations
+// that it keeps as long as them). Left empty, owned clips serve the level.
 struct KindBuild {
     const Element& element;
     LevelOperations& level;
     std::function<platform::DisplayPtr(const Element&)> buildChild;
+    std::function<platform::DisplayPtr(const Element&, LevelOperations& through)> buildOwned = {};
 };
 
 // The puzzle clip kinds by name: how to check an instance's parameters and how to build it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,14 @@ public:
     virtual StateStore& Var() = 0;
     virtual platform::Scheduler& scheduler() = 0;
     virtual platform::Tweener& tweener() = 0;
+    // Runs `callback` `delay` ms from now on the level's play scope: it outlives the view it
+    // was started in (a board's move bookkeeping after the player has left the view) and dies
+    // with the play: at the next set-up, play again, or when the level is unloaded. Before the
+    // first set-up and after the unload nothing is scheduled (an empty handle).
+    virtual platform::TimerHandle afterInPlay(platform::Millis delay,
+                                              std::function<void()> callback) = 0;
+    // Cancelling a timer that already ran, or of an ended play, does nothing.
+    virtual void cancelInPlay(platform::TimerHandle timer) = 0;
 
     virtual void add_list_fun(platform::DisplayObject& item) = 0;
     virtual void doors_open_fun(platform::DisplayObject& tap, platform::Clip& door,

@@ -202,6 +202,16 @@ void LevelFlow::shutDown() {
     play_.reset();
 }
 
+platform::TimerHandle LevelFlow::afterInPlay(platform::Millis delay,
+                                             std::function<void()> callback) {
+    if (!play_) return {};
+    return play_->after(delay, std::move(callback));
+}
+
+void LevelFlow::cancelInPlay(platform::TimerHandle timer) {
+    if (play_) play_->cancel(timer);
+}
+
 void LevelFlow::scheduleLevelEnd(platform::Millis delayMs) {
     if (!play_) return;
     play_->after(delayMs, [this] { gover_fun(); });

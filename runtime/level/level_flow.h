@@ -30,6 +30,9 @@ public:
     void scheduleLevelEnd(platform::Millis delayMs);
     // Unload: the play's timers and the stage handlers end.
     void shutDown();
+    // A timer of the current play (see LevelOperations::afterInPlay).
+    platform::TimerHandle afterInPlay(platform::Millis delay, std::function<void()> callback);
+    void cancelInPlay(platform::TimerHandle timer);
 
 private:
     void startBgFun();

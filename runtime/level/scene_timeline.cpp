@@ -85,6 +85,15 @@ void SceneTimeline::scheduleLevelEnd() {
     flow_->scheduleLevelEnd(levelEndDelay_);
 }
 
+platform::TimerHandle SceneTimeline::afterInPlay(platform::Millis delay,
+                                                 std::function<void()> callback) {
+    return flow_->afterInPlay(delay, std::move(callback));
+}
+
+void SceneTimeline::cancelInPlay(platform::TimerHandle timer) {
+    flow_->cancelInPlay(timer);
+}
+
 void SceneTimeline::setBackButtonVisible(bool visible) {
     if (platform::DisplayObject* back = instance("back_btn")) back->setVisible(visible);
 }

@@ -79,6 +79,9 @@ public:
     // Operations the level's clips and scenes call.
     platform::Scheduler& scheduler() override { return context_.scheduler; }
     platform::Tweener& tweener() override { return context_.tweener; }
+    platform::TimerHandle afterInPlay(platform::Millis delay,
+                                      std::function<void()> callback) override;
+    void cancelInPlay(platform::TimerHandle timer) override;
     void add_list_fun(platform::DisplayObject& item) override;
     void doors_open_fun(platform::DisplayObject& tap, platform::Clip& door, const std::string& name,
                         const std::string& restLabel) override;

@@ -20,6 +20,13 @@ public:
     runtime::StateStore& Var() override { return var; }
     platform::Scheduler& scheduler() override { return clock; }
     platform::Tweener& tweener() override { return tweens; }
+    // The play scope is the test's: `endPlay` ends it as a set-up would.
+    platform::TimerHandle afterInPlay(platform::Millis delay,
+                                      std::function<void()> callback) override {
+        return play->after(delay, std::move(callback));
+    }
+    void cancelInPlay(platform::TimerHandle timer) override { play->cancel(timer); }
+    void endPlay() { play = std::make_unique<platform::TimerScope>(clock); }
 
     void add_list_fun(platform::DisplayObject& item) override;
     void doors_open_fun(platform::DisplayObject& tap, platform::Clip& door, const std::string& name,
@@ -53,6 +60,7 @@ public:
     runtime::StateStore var;
     platform::Scheduler clock;
     platform::Tweener tweens{clock};
+    std::unique_ptr<platform::TimerScope> play = std::make_unique<platform::TimerScope>(clock);
     std::shared_ptr<platform::Container> bar = std::make_shared<platform::Container>("bar");
     std::string scene = "p4";
     std::weak_ptr<platform::Clip> watched;

@@ -137,6 +137,36 @@ TEST_F(FlowFixture, ALevelEndScheduledInOnePlayNeverEndsTheNext) {
     EXPECT_FALSE(level->gameEnd);
 }
 
+TEST_F(FlowFixture, PlayTimersOutliveTheViewAndDieWithThePlay) {
+    start(Variant::Arrow);
+    int ran = 0;
+    const auto count = [&ran] { ++ran; };
+    EXPECT_FALSE(level->afterInPlay(1, count)) << "no play before the first set-up";
+    playToFirstRoom();
+    level->afterInPlay(301, count);
+    level->gotoAndStop("p2");  // the view that started it is left
+    host.advance(301);
+    EXPECT_EQ(ran, 1);
+
+    level->cancelInPlay(level->afterInPlay(10, count));
+    host.advance(20);
+    EXPECT_EQ(ran, 1);
+
+    level->afterInPlay(3000, count);
+    level->gover_fun();
+    host.advance(1);
+    tapNamed("playAgain");
+    playToFirstRoom();  // a new play
+    host.advance(4000);
+    EXPECT_EQ(ran, 1);
+
+    level->afterInPlay(10, count);
+    level->shutDown();
+    host.advance(20);
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(level->afterInPlay(1, count)) << "no play after the unload";
+}
+
 TEST_F(FlowFixture, EveryPlayStartsWithThePointerZoneIdle) {
     start(Variant::TabBar);
     playToFirstRoom();
