@@ -115,50 +115,104 @@ LookStyles::LookStyles(const JsonNode& table) {
     }
 }
 
-platform::Look LookStyles::apply(const JsonNode& name, platform::Look base, int depth) const {
+const JsonNode& LookStyles::entry(const JsonNode& name, int depth) const {
     const std::string key = name.string();
     const auto found = looks_.find(key);
     if (found == looks_.end()) name.fail("no look named " + inQuotes(key) + " in \"looks\"");
     if (depth >= kMaxStyleDepth) name.fail("looks name each other in a circle");
-    refuseRun(found->second);
-    return parseLook(found->second, std::move(base), *this, depth + 1);
+    return found->second;
+}
+
+const LookPatch& LookStyles::patch(const JsonNode& name, int depth) const {
+    const JsonNode& look = entry(name, depth);
+    const std::string& key = name.json().get_ref<const std::string&>();
+    if (const auto known = read_.find(key); known != read_.end()) return known->second;
+    refuseRun(look);
+    LookPatch read = parseLookPatch(look, *this, depth + 1);
+    return read_.emplace(key, std::move(read)).first->second;
+}
+
+platform::Look LookStyles::apply(const JsonNode& name, platform::Look base, int depth) const {
+    return patch(name, depth).appliedTo(std::move(base));
+}
+
+LookPatch LookPatch::then(const LookPatch& over) const {
+    LookPatch both = *this;
+    const auto take = [](auto& mine, const auto& theirs) {
+        if (theirs) mine = theirs;
+    };
+    take(both.shape, over.shape);
+    take(both.box, over.box);
+    take(both.fill, over.fill);
+    take(both.outline, over.outline);
+    take(both.outlineWidth, over.outlineWidth);
+    take(both.cornerRadius, over.cornerRadius);
+    take(both.caption, over.caption);
+    take(both.captionColor, over.captionColor);
+    take(both.captionSize, over.captionSize);
+    take(both.image, over.image);
+    return both;
+}
+
+platform::Look LookPatch::appliedTo(platform::Look base) const {
+    if (shape) base.shape = *shape;
+    if (box) base.box = *box;
+    if (fill) base.fill = *fill;
+    if (outline) base.outline = *outline;
+    if (outlineWidth) base.outlineWidth = *outlineWidth;
+    if (cornerRadius) base.cornerRadius = *cornerRadius;
+    if (caption) base.caption = *caption;
+    if (captionColor) base.captionColor = *captionColor;
+    if (captionSize) base.captionSize = *captionSize;
+    if (image) base.image = *image;
+    return base;
 }
 
 platform::Look parseLook(const JsonNode& node, platform::Look base, const LookStyles& styles,
                          int depth) {
-    if (node.json().is_string()) return styles.apply(node, std::move(base), depth);
-    node.allowOnly({"style", "run", "shape", "box", "fill", "outline", "outline_width",
-                    "corner_radius", "caption", "caption_color", "caption_size", "image"});
-    if (const auto style = node.optionalField("style")) {
-        base = styles.apply(*style, std::move(base), depth);
+    return parseLookPatch(node, styles, depth).appliedTo(std::move(base));
+}
+
+LookPatch parseLookPatch(const JsonNode& node, const LookStyles& styles, int depth) {
+    if (node.json().is_string()) return styles.patch(node, depth);
+    node.expectObject();
+    LookPatch own;
+    LookPatch named;
+    for (const auto& [key, value] : node.json().items()) {
+        const JsonNode field(value, joinPath(node.path(), key));
+        if (key == "style") {
+            named = styles.patch(field, depth);
+        } else if (key == "run") {
+            continue;  // the frames read it
+        } else if (key == "shape") {
+            own.shape = parseShape(field);
+        } else if (key == "box") {
+            own.box = parseBox(field);
+        } else if (key == "fill") {
+            own.fill = parseColor(field);
+        } else if (key == "outline") {
+            own.outline = parseColor(field);
+        } else if (key == "outline_width") {
+            own.outlineWidth = parseNonNegative(field);
+        } else if (key == "corner_radius") {
+            own.cornerRadius = parseNonNegative(field);
+        } else if (key == "caption") {
+            own.caption = field.string();
+        } else if (key == "caption_color") {
+            own.captionColor = parseColor(field);
+        } else if (key == "caption_size") {
+            own.captionSize = parseNonNegative(field);
+        } else if (key == "image") {
+            own.image = field.string();
+        } else {
+            field.fail("unknown field");
+        }
     }
-    if (const auto field = node.optionalField("shape")) base.shape = parseShape(*field);
-    if (const auto field = node.optionalField("box")) base.box = parseBox(*field);
-    if (const auto field = node.optionalField("fill")) base.fill = parseColor(*field);
-    if (const auto field = node.optionalField("outline")) base.outline = parseColor(*field);
-    if (const auto field = node.optionalField("outline_width")) {
-        base.outlineWidth = parseNonNegative(*field);
-    }
-    if (const auto field = node.optionalField("corner_radius")) {
-        base.cornerRadius = parseNonNegative(*field);
-    }
-    if (const auto field = node.optionalField("caption")) base.caption = field->string();
-    if (const auto field = node.optionalField("caption_color")) {
-        base.captionColor = parseColor(*field);
-    }
-    if (const auto field = node.optionalField("caption_size")) {
-        base.captionSize = parseNonNegative(*field);
-    }
-    if (const auto field = node.optionalField("image")) base.image = field->string();
-    return base;
+    return named.then(own);
 }
 
 TextSpec LookStyles::applyText(const JsonNode& name, TextSpec base, int depth) const {
-    const std::string key = name.string();
-    const auto found = looks_.find(key);
-    if (found == looks_.end()) name.fail("no look named " + inQuotes(key) + " in \"looks\"");
-    if (depth >= kMaxStyleDepth) name.fail("looks name each other in a circle");
-    return parseText(found->second, std::move(base), *this, depth + 1);
+    return parseText(entry(name, depth), std::move(base), *this, depth + 1);
 }
 
 TextSpec parseText(const JsonNode& node, TextSpec base, const LookStyles& styles, int depth) {
