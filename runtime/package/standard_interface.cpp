@@ -683,6 +683,21 @@ const nlohmann::json& standardInterfaceTemplate() {
     return parsed;
 }
 
+namespace {
+
+// The template's objects as elements, read once: most levels take most of them unchanged.
+const std::vector<Element>& templateElements() {
+    static const std::vector<Element> elements = [] {
+        std::vector<Element> read;
+        for (const nlohmann::json& entry : standardInterfaceTemplate())
+            read.push_back(parseElement(JsonNode(entry, "interface.template"), ElementForm{}));
+        return read;
+    }();
+    return elements;
+}
+
+}  // namespace
+
 nlohmann::json mergeOverride(nlohmann::json base, const JsonNode& patch) {
     patch.expectObject();
     if (!base.is_object()) base = nlohmann::json::object();
@@ -716,7 +731,8 @@ std::vector<InterfaceObject> parseStandardInterface(const JsonNode& node,
     const SceneFrames frames = sceneFramesOf(scenes);
     std::map<std::string, int> seen;
     std::vector<InterfaceObject> objects;
-    for (const nlohmann::json& entry : entries) {
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        const nlohmann::json& entry = entries[e];
         const std::string objectName = entry["name"].get<std::string>();
         const int k = seen[objectName]++;
         const InterfaceObjectSpec* spec = findInterfaceObject(table, objectName);
@@ -725,17 +741,17 @@ std::vector<InterfaceObject> parseStandardInterface(const JsonNode& node,
             entries.begin(), entries.end(),
             [&objectName](const nlohmann::json& e) { return e["name"] == objectName; }));
         const auto found = overrides.find(objectName);
-        nlohmann::json merged = entry;
+        Element element = templateElements()[e];
         std::string path = joinPath(node.path(), "template");
         if (found != overrides.end()) {
             const JsonNode& patch = found->second.patch;
-            merged = patch.booleanOr("replace", false) ? patch.json() : mergeOverride(entry, patch);
+            nlohmann::json merged =
+                patch.booleanOr("replace", false) ? patch.json() : mergeOverride(entry, patch);
             merged.erase("replace");
             found->second.used = true;
-            path = found->second.patch.path();
+            path = patch.path();
+            element = parseElement(JsonNode(merged, path), ElementForm{false, false, {}, &styles});
         }
-        const Element element =
-            parseElement(JsonNode(merged, path), ElementForm{false, false, {}, &styles});
         for (const auto& [first, last] : runsTaken(runsOf(spec->span, frames), k, count)) {
             objects.push_back({first, last, element, path});
         }
