@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/package/flag_names.h"
 #include "runtime/package/json_node.h"
 #include "runtime/package/package_checks.h"
 
@@ -55,7 +56,7 @@ void checkSceneStep(PackageIndex& index, const Scene& scene, const Step& step,
             break;
         case Step::Op::AddListFun:
             index.requirePlaced(scene, step.item, joinPath(path, "item"));
-            index.requireFlag(step.item + "Taken", joinPath(path, "item"));
+            index.requireFlag(takenFlag(step.item), joinPath(path, "item"));
             index.addItem(step.item);
             break;
         case Step::Op::Hide:
@@ -170,7 +171,7 @@ public:
 private:
     void checkSingle(const DropRule& rule, const Element& target, const std::string& path) {
         index_.requireItem(rule.items.item, joinPath(path, "item"));
-        const bool composed = rule.flag == rule.items.item + "Hitted";
+        const bool composed = rule.flag == hitFlag(rule.items.item);
         index_.requireFlag(rule.flag, joinPath(path, composed ? "item" : "flag"));
         const std::string& child = rule.targetAction.child;
         if (!child.empty() && !target.find(child)) {
@@ -193,7 +194,7 @@ private:
                 failAt(at, inQuotes(key) + " is not " + inQuotes(rule.items.stem) +
                                " followed by a number");
             index_.requireItem(key, at);
-            index_.requireFlag(key + "Hitted", at);
+            index_.requireFlag(hitFlag(key), at);
             const std::string piece = rule.pieceChild + std::to_string(number);
             if (!target.find(piece))
                 failAt(piecePath, inQuotes(rule.target) + " has no piece child " + inQuotes(piece));
