@@ -224,7 +224,7 @@ runtime::KindReferences StagedTargetParams::references() const {
                         {hitFlag(numbered(event.stem, k)), runtime::joinPath(stage.path, "stem")});
                 break;
             case StageEvent::Kind::Door:
-                refs.flags.push_back({event.door + "_open", runtime::joinPath(stage.path, "door")});
+                refs.doors.push_back({event.door, runtime::joinPath(stage.path, "door")});
                 break;
             case StageEvent::Kind::Tap:
                 refs.flags.push_back({event.flag, runtime::joinPath(stage.path, "flag")});

@@ -27,7 +27,7 @@ TapDoorParams TapDoorParams::read(const Element& instance) {
 
 runtime::KindReferences TapDoorParams::references() const {
     runtime::KindReferences refs;
-    refs.flags.push_back({door + "_open", "door"});
+    refs.doors.push_back({door, "door"});
     endAction.addReferences(refs);
     return refs;
 }

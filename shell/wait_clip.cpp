@@ -17,6 +17,18 @@ WaitClip::WaitClip(AdMobPushExample& document) : Clip("waitMc", kFrames), docume
     setFrameScript(kShowFrame, [this] { document_.showPendingInterstitial(); });
     setFrameScript(kPauseFrame, [this] { document_.pauseMclip().show(); });
     setFrameScript(kFrames, [this] { gotoAndStop(1); });
+    // Clips advance before the per-frame event: the run plays from the frame after the one
+    // on which frame 2 first shows.
+    addListener(platform::EventType::EnterFrame, "waitRun", [this](const platform::Event&) {
+        if (!startingRun_) return;
+        startingRun_ = false;
+        play();
+    });
+}
+
+void WaitClip::startRun() {
+    gotoAndStop(2);
+    startingRun_ = true;
 }
 
 }  // namespace shell

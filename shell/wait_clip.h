@@ -17,11 +17,14 @@ public:
 
     explicit WaitClip(AdMobPushExample& document);
 
-    void startRun() { gotoAndPlay(2); }
+    // Frame 2 shows for one frame: a run started by a tick that falls on a frame boundary is
+    // not advanced by that same instant's frame tick.
+    void startRun();
     bool isRunning() const { return currentFrame() != 1; }
 
 private:
     AdMobPushExample& document_;
+    bool startingRun_ = false;
 };
 
 }  // namespace shell

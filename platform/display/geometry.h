@@ -26,6 +26,8 @@ struct Rect {
                std::min(bottom(), other.bottom()) > std::max(y, other.y);
     }
     Point centre() const { return {x + width / 2, y + height / 2}; }
+
+    bool operator==(const Rect&) const = default;
 };
 
 // Union that treats an empty box as "nothing yet" so bounds can be accumulated from zero.

@@ -38,6 +38,8 @@ struct Look {
     std::string svg;
 
     bool hasArea() const { return shape != Shape::None || !image.empty() || !svg.empty(); }
+
+    bool operator==(const Look&) const = default;
 };
 
 // An outer (or inner) glow around an object, as used for hover highlights.

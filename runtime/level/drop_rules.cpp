@@ -4,6 +4,7 @@
 #include "runtime/level/inventory_bar.h"
 #include "runtime/level/scene_timeline.h"
 #include "runtime/level/stage_pointer.h"
+#include "runtime/package/flag_names.h"
 
 namespace runtime {
 
@@ -32,7 +33,7 @@ void sendTo(Clip& clip, const FrameRef& at, bool play) {
 }
 
 std::string memberFlag(const DropRule& rule, int member) {
-    return rule.items.stem + std::to_string(member) + "Hitted";
+    return hitFlag(rule.items.stem + std::to_string(member));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "runtime/level/inventory_bar.h"
 #include "runtime/level/scene_timeline.h"
+#include "runtime/package/flag_names.h"
 
 namespace runtime {
 
@@ -16,7 +17,7 @@ bool Pickup::inTheBar(const DisplayObject& item) const {
 void Pickup::add_list_fun(DisplayObject& item) {
     // An item already flying or listed belongs to the bar, whatever its old holder thinks.
     if (inTheBar(item)) return;
-    if (level_.Var().flag(item.name() + "Taken")) {
+    if (level_.Var().flag(takenFlag(item.name()))) {
         item.setVisible(false);
         return;
     }
@@ -28,7 +29,7 @@ void Pickup::add_list_fun(DisplayObject& item) {
 void Pickup::taken_fun(DisplayObject& item) {
     level_.playSound("click");
     level_.timers().after(50, [this] { level_.playSound("collect"); });
-    const std::string flag = item.name() + "Taken";
+    const std::string flag = takenFlag(item.name());
     if (level_.Var().flag(flag)) return;
     item.removeListener(EventType::Press, "taken_fun");
     level_.Var().setFlag(flag, true);
@@ -41,7 +42,7 @@ void Pickup::taken_fun(DisplayObject& item) {
 
 void Pickup::doors_open_fun(DisplayObject& tap, platform::Clip& door, const std::string& name,
                             const std::string& restLabel) {
-    if (level_.Var().flag(name + "_open")) {
+    if (level_.Var().flag(doorFlag(name))) {
         door.gotoAndStop(std::string_view(restLabel));
         return;
     }
@@ -56,7 +57,7 @@ void Pickup::doors_open_fun(DisplayObject& tap, platform::Clip& door, const std:
 void Pickup::dopen_fun(DisplayObject& tap, const std::string& name,
                        const std::weak_ptr<DisplayObject>& door) {
     level_.playSound("click");
-    const std::string flag = name + "_open";
+    const std::string flag = doorFlag(name);
     if (level_.Var().flag(flag)) return;
     tap.removeListener(EventType::Press, "dopen_fun");
     level_.Var().setFlag(flag, true);

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/package/flag_names.h"
 #include "runtime/package/json_node.h"
 #include "runtime/package/package_checks.h"
 
@@ -40,6 +41,9 @@ private:
         for (const KindReference& ref : refs.flags) {
             index_.requireFlag(ref.name, paramsPath(path, ref.path));
         }
+        for (const KindReference& ref : refs.doors) {
+            index_.requireFlag(doorFlag(ref.name), paramsPath(path, ref.path));
+        }
         for (const KindReference& ref : refs.counters) {
             index_.requireCounter(ref.name, paramsPath(path, ref.path));
         }
@@ -47,7 +51,7 @@ private:
             index_.requireGameScene(ref.name, paramsPath(path, ref.path));
         }
         for (const KindReference& ref : refs.offered) {
-            index_.requireFlag(ref.name + "Taken", paramsPath(path, ref.path));
+            index_.requireFlag(takenFlag(ref.name), paramsPath(path, ref.path));
             index_.addItem(ref.name);
         }
         for (const KindReference& ref : refs.usedUp) {

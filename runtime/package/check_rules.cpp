@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/package/flag_names.h"
 #include "runtime/package/json_node.h"
 #include "runtime/package/package_checks.h"
 
@@ -55,7 +56,7 @@ void checkSceneStep(PackageIndex& index, const Scene& scene, const Step& step,
             break;
         case Step::Op::AddListFun:
             index.requirePlaced(scene, step.item, joinPath(path, "item"));
-            index.requireFlag(step.item + "Taken", joinPath(path, "item"));
+            index.requireFlag(takenFlag(step.item), joinPath(path, "item"));
             index.addItem(step.item);
             break;
         case Step::Op::Hide:
@@ -148,25 +149,6 @@ void checkTriggers(const PackageIndex& index) {
     }
 }
 
-// The items a rule takes, with their member numbers (1 for a single item).
-std::vector<std::pair<std::string, int>> membersOf(const DropItems& items) {
-    std::vector<std::pair<std::string, int>> members;
-    switch (items.form) {
-        case DropItems::Form::Single:
-            members.emplace_back(items.item, 1);
-            break;
-        case DropItems::Form::Group:
-            for (int n = 1; n <= items.size; ++n)
-                members.emplace_back(items.stem + std::to_string(n), n);
-            break;
-        case DropItems::Form::Counted:
-            for (const std::string& key : items.members)
-                members.emplace_back(key, items.memberNumber(key));
-            break;
-    }
-    return members;
-}
-
 class DropRuleChecker {
 public:
     explicit DropRuleChecker(const PackageIndex& index) : index_(index) {}
@@ -189,7 +171,7 @@ public:
 private:
     void checkSingle(const DropRule& rule, const Element& target, const std::string& path) {
         index_.requireItem(rule.items.item, joinPath(path, "item"));
-        const bool composed = rule.flag == rule.items.item + "Hitted";
+        const bool composed = rule.flag == hitFlag(rule.items.item);
         index_.requireFlag(rule.flag, joinPath(path, composed ? "item" : "flag"));
         const std::string& child = rule.targetAction.child;
         if (!child.empty() && !target.find(child)) {
@@ -203,7 +185,7 @@ private:
         const std::string itemsPath = joinPath(path, counted ? "counted" : "group");
         const std::string piecePath =
             rule.pieceChild == rule.items.stem ? itemsPath : joinPath(path, "piece_child");
-        const auto members = membersOf(rule.items);
+        const auto members = rule.items.numbered();
         for (std::size_t m = 0; m < members.size(); ++m) {
             const auto& [key, number] = members[m];
             const std::string at =
@@ -212,7 +194,7 @@ private:
                 failAt(at, inQuotes(key) + " is not " + inQuotes(rule.items.stem) +
                                " followed by a number");
             index_.requireItem(key, at);
-            index_.requireFlag(key + "Hitted", at);
+            index_.requireFlag(hitFlag(key), at);
             const std::string piece = rule.pieceChild + std::to_string(number);
             if (!target.find(piece))
                 failAt(piecePath, inQuotes(rule.target) + " has no piece child " + inQuotes(piece));
@@ -232,7 +214,7 @@ private:
 
     // One rule per pair of view and item: a later rule for the same pair could never run.
     void claimItems(const DropRule& rule, const std::string& path) {
-        for (const auto& [key, number] : membersOf(rule.items)) {
+        for (const auto& [key, number] : rule.items.numbered()) {
             const auto [at, added] = claimed_.emplace(std::make_pair(rule.view, key), path);
             if (!added) {
                 failAt(path, inQuotes(key) + " in " + inQuotes(rule.view) + " is taken by " +

@@ -20,6 +20,8 @@ struct TextSpec {
     platform::TextAlign align = platform::TextAlign::Left;
     bool wrap = false;
     bool bold = false;
+
+    bool operator==(const TextSpec&) const = default;
 };
 
 // A visible thing: scene content, an interface object, a kind instance or a child of one.
@@ -39,12 +41,16 @@ struct Element {
     bool isKind() const { return !kind.empty(); }
     // The descendant at a dotted path such as "a1.hitmc", or null.
     const Element* find(std::string_view path) const;
+
+    bool operator==(const Element&) const = default;
 };
 
 // A puzzle clip placed directly on the scene timeline, built afresh on each of its scenes.
 struct Instance {
     std::vector<std::string> scenes;
     Element element;
+
+    bool operator==(const Instance&) const = default;
 };
 
 // One of the runtime's interface objects (bar, buttons, panels, tabs, ...) on a span of
@@ -53,8 +59,11 @@ struct InterfaceObject {
     int firstFrame = 0;
     int lastFrame = 0;
     Element element;
+    std::string path;  // where the package writes it, for messages
 
     bool spans(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
+
+    bool operator==(const InterfaceObject&) const = default;
 };
 
 // A clue text shown in a scene; `forClip` names the puzzle clip whose answer it gives.
@@ -62,6 +71,8 @@ struct Clue {
     std::string scene;
     std::string forClip;
     Element element;
+
+    bool operator==(const Clue&) const = default;
 };
 
 }  // namespace runtime

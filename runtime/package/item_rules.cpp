@@ -35,4 +35,20 @@ int DropItems::memberNumber(const std::string& key) const {
     return 0;
 }
 
+std::vector<std::pair<std::string, int>> DropItems::numbered() const {
+    std::vector<std::pair<std::string, int>> result;
+    switch (form) {
+        case Form::Single:
+            result.emplace_back(item, 1);
+            break;
+        case Form::Group:
+            for (int n = 1; n <= size; ++n) result.emplace_back(stem + std::to_string(n), n);
+            break;
+        case Form::Counted:
+            for (const std::string& key : members) result.emplace_back(key, memberNumber(key));
+            break;
+    }
+    return result;
+}
+
 }  // namespace runtime

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/package/steps.h"
@@ -13,6 +14,8 @@ struct ConsumeCase {
     std::vector<std::string> items;
     std::vector<Condition> when;
     std::vector<Step> then;
+
+    bool operator==(const ConsumeCase&) const = default;
 };
 
 // A press on one of `items` in the bar opens the close-up `target`, guarded as the
@@ -26,6 +29,8 @@ struct CloseUpTrigger {
     std::vector<std::string> hideItems;
     std::vector<Condition> hideWhen;
     std::vector<ConsumeCase> consume;
+
+    bool operator==(const CloseUpTrigger&) const = default;
 };
 
 // Which dragged items a drop rule takes.
@@ -40,6 +45,10 @@ struct DropItems {
 
     // The member number of `key`, or 0 when the rule does not take it.
     int memberNumber(const std::string& key) const;
+    // The items the rule takes, with their member numbers (1 for a single item).
+    std::vector<std::pair<std::string, int>> numbered() const;
+
+    bool operator==(const DropItems&) const = default;
 };
 
 struct DropRule {
@@ -56,6 +65,8 @@ struct DropRule {
     bool hasCompletion = false;
     Step completion;            // groups
     Check check = Check::None;  // Counted: when the counter is compared
+
+    bool operator==(const DropRule&) const = default;
 };
 
 // What closing the close-up `label` does: `then` when all of `when` holds (or always,
@@ -65,6 +76,8 @@ struct CloseRule {
     std::vector<Condition> when;
     std::vector<Step> then;
     std::vector<Step> otherwise;
+
+    bool operator==(const CloseRule&) const = default;
 };
 
 // The exit clip: `gover_fun` runs `delay` ms after it stops on its end frame.
@@ -72,6 +85,8 @@ struct EndTrigger {
     std::string scene;
     std::string clip;
     int delay = 0;
+
+    bool operator==(const EndTrigger&) const = default;
 };
 
 // Taking `item` also hides the child `child` of the clip `clip` (the Garden level's bug
@@ -80,6 +95,8 @@ struct Shadow {
     std::string item;
     std::string clip;
     std::string child;
+
+    bool operator==(const Shadow&) const = default;
 };
 
 }  // namespace runtime

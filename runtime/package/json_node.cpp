@@ -16,13 +16,21 @@ void failAt(const std::string& path, std::string problem) {
     throw PackageProblem(path, std::move(problem));
 }
 
+// Paths are made for every field read, so each is built with one allocation.
 std::string joinPath(const std::string& path, std::string_view key) {
     if (path.empty()) return std::string(key);
-    return path + "." + std::string(key);
+    std::string joined;
+    joined.reserve(path.size() + 1 + key.size());
+    joined.append(path).append(1, '.').append(key);
+    return joined;
 }
 
 std::string indexPath(const std::string& path, std::size_t index) {
-    return path + "[" + std::to_string(index) + "]";
+    const std::string number = std::to_string(index);
+    std::string joined;
+    joined.reserve(path.size() + number.size() + 2);
+    joined.append(path).append(1, '[').append(number).append(1, ']');
+    return joined;
 }
 
 std::string inQuotes(std::string_view text) {
@@ -44,8 +52,10 @@ JsonNode JsonNode::field(std::string_view key) const {
 }
 
 std::optional<JsonNode> JsonNode::optionalField(std::string_view key) const {
-    if (!has(key)) return std::nullopt;
-    return field(key);
+    if (!value_->is_object()) return std::nullopt;
+    const auto found = value_->find(key);
+    if (found == value_->end()) return std::nullopt;
+    return JsonNode(*found, joinPath(path_, key));
 }
 
 void JsonNode::allowOnly(const std::vector<std::string_view>& allowed) const {

@@ -24,7 +24,8 @@ struct KindReference {
 // What a kind instance reads and writes outside itself, so that the loader can check
 // that all of it exists before the level runs.
 struct KindReferences {
-    std::vector<KindReference> flags;     // Booleans of Var (gate, solved, done, door flags)
+    std::vector<KindReference> flags;     // Booleans of Var (gate, solved, done flags)
+    std::vector<KindReference> doors;     // doors it opens (each needs its <door>_open flag)
     std::vector<KindReference> counters;  // Numbers of Var (hittedNum<k>)
     std::vector<KindReference> labels;    // scene labels the clip sends the level to
     std::vector<KindReference> offered;   // items it offers or flies in (need <item>Taken)

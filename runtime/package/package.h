@@ -13,8 +13,9 @@
 
 namespace runtime {
 
-// The package format this code reads.
-inline constexpr int kPackageFormat = 1;
+// The package formats this code reads: format 2, and format 1 for packages not yet converted.
+inline constexpr int kPackageFormat = 2;
+inline constexpr int kOldestPackageFormat = 1;
 
 // Everything one level is, as read from its Game<k>.json and checked whole.
 struct LevelPackage {
@@ -42,6 +43,8 @@ struct LevelPackage {
     const VarField* field(std::string_view name) const;
     const Scene* scene(std::string_view label) const;
     const Scene* sceneOnFrame(int frame) const;
+
+    bool operator==(const LevelPackage&) const = default;
 };
 
 }  // namespace runtime

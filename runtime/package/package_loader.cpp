@@ -1,5 +1,7 @@
 #include "runtime/package/package_loader.h"
 
+#include "runtime/package/derived_flags.h"
+#include "runtime/package/error_context.h"
 #include "runtime/package/json_document.h"
 #include "runtime/package/json_node.h"
 #include "runtime/package/package_checks.h"
@@ -26,14 +28,17 @@ void checkWhole(const LevelPackage& package, const KindCatalog& kinds) {
 
 LoadResult loadPackageText(std::string_view text, std::string fileName, const KindCatalog& kinds,
                            const ArtFolders* art) {
+    nlohmann::json document;
     try {
-        nlohmann::json document = parseDocument(text);
+        document = parseDocument(text);
         if (art) resolvePictures(document, *art);
         LevelPackage package = parsePackage(JsonNode(document, ""));
+        if (package.format >= 2) declareDerivedFlags(package, kinds);
         checkWhole(package, kinds);
         return package;
     } catch (const PackageProblem& problem) {
-        return PackageError{std::move(fileName), problem.path(), problem.problem()};
+        return PackageError{std::move(fileName), problem.path(),
+                            withSceneContext(problem.problem(), document, problem.path())};
     } catch (const std::exception& error) {
         // A fault outside the checks (memory, a kind validator that throws) still comes
         // back as a message instead of ending the game.

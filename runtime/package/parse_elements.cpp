@@ -73,60 +73,183 @@ std::string parseName(const JsonNode& node) {
     return name;
 }
 
-std::vector<platform::Look> parseLooks(const JsonNode& node) {
+// Looks may name each other; a chain this deep is a cycle.
+constexpr int kMaxStyleDepth = 16;
+
+// A frame entry is a look that may stand for a run of equal frames ("run": n).
+int runOf(const JsonNode& frame) {
+    const auto run = frame.optionalField("run");
+    if (!run) return 1;
+    if (run->integer() < 1) run->fail("a run holds at least one frame");
+    return run->integer();
+}
+
+void refuseRun(const JsonNode& look) {
+    if (look.has("run")) look.field("run").fail("only a frame entry stands for a run of frames");
+}
+
+std::vector<platform::Look> parseLooks(const JsonNode& node, const LookStyles& styles) {
     const auto look = node.optionalField("look");
-    const platform::Look base = look ? parseLook(*look, platform::Look{}) : platform::Look{};
+    if (look) refuseRun(*look);
+    const platform::Look base =
+        look ? parseLook(*look, platform::Look{}, styles) : platform::Look{};
+    if (const auto captions = node.optionalField("captions")) {
+        if (node.has("frames")) captions->fail("give either \"captions\" or \"frames\"");
+        std::vector<platform::Look> looks;
+        for (const std::string& caption : captions->strings()) {
+            looks.push_back(base);
+            looks.back().caption = caption;
+        }
+        if (looks.empty()) captions->fail("a clip needs at least one frame");
+        if (looks.size() > static_cast<std::size_t>(kMaxClipFrames))
+            captions->fail("a clip has at most " + std::to_string(kMaxClipFrames) + " frames");
+        return looks;
+    }
     const auto frames = node.optionalField("frames");
     if (!frames) return look ? std::vector<platform::Look>{base} : std::vector<platform::Look>{};
     std::vector<platform::Look> looks;
-    for (const JsonNode& frame : frames->elements()) looks.push_back(parseLook(frame, base));
+    for (const JsonNode& frame : frames->elements()) {
+        const int run = runOf(frame);
+        if (run > kMaxClipFrames - static_cast<int>(looks.size()))
+            frame.fail("a clip has at most " + std::to_string(kMaxClipFrames) + " frames");
+        looks.insert(looks.end(), static_cast<std::size_t>(run), parseLook(frame, base, styles));
+    }
     if (looks.empty()) frames->fail("a clip needs at least one frame");
     return looks;
 }
 
 }  // namespace
 
-platform::Look parseLook(const JsonNode& node, platform::Look base) {
-    node.allowOnly({"shape", "box", "fill", "outline", "outline_width", "corner_radius", "caption",
-                    "caption_color", "caption_size", "image", "svg"});
-    if (const auto field = node.optionalField("shape")) base.shape = parseShape(*field);
-    if (const auto field = node.optionalField("box")) base.box = parseBox(*field);
-    if (const auto field = node.optionalField("fill")) base.fill = parseColor(*field);
-    if (const auto field = node.optionalField("outline")) base.outline = parseColor(*field);
-    if (const auto field = node.optionalField("outline_width")) {
-        base.outlineWidth = parseNonNegative(*field);
+LookStyles::LookStyles(const JsonNode& table) {
+    table.expectObject();
+    for (const auto& [name, look] : table.json().items()) {
+        looks_.emplace(name, JsonNode(look, joinPath(table.path(), name)));
     }
-    if (const auto field = node.optionalField("corner_radius")) {
-        base.cornerRadius = parseNonNegative(*field);
-    }
-    if (const auto field = node.optionalField("caption")) base.caption = field->string();
-    if (const auto field = node.optionalField("caption_color")) {
-        base.captionColor = parseColor(*field);
-    }
-    if (const auto field = node.optionalField("caption_size")) {
-        base.captionSize = parseTextSize(*field);
-    }
-    if (const auto field = node.optionalField("image")) base.image = field->string();
-    if (const auto field = node.optionalField("svg")) base.svg = field->string();
+}
+
+const JsonNode& LookStyles::entry(const JsonNode& name, int depth) const {
+    const std::string key = name.string();
+    const auto found = looks_.find(key);
+    if (found == looks_.end()) name.fail("no look named " + inQuotes(key) + " in \"looks\"");
+    if (depth >= kMaxStyleDepth) name.fail("looks name each other in a circle");
+    return found->second;
+}
+
+const LookPatch& LookStyles::patch(const JsonNode& name, int depth) const {
+    const JsonNode& look = entry(name, depth);
+    const std::string& key = name.json().get_ref<const std::string&>();
+    if (const auto known = read_.find(key); known != read_.end()) return known->second;
+    refuseRun(look);
+    LookPatch read = parseLookPatch(look, *this, depth + 1);
+    return read_.emplace(key, std::move(read)).first->second;
+}
+
+platform::Look LookStyles::apply(const JsonNode& name, platform::Look base, int depth) const {
+    return patch(name, depth).appliedTo(std::move(base));
+}
+
+LookPatch LookPatch::then(const LookPatch& over) const {
+    LookPatch both = *this;
+    const auto take = [](auto& mine, const auto& theirs) {
+        if (theirs) mine = theirs;
+    };
+    take(both.shape, over.shape);
+    take(both.box, over.box);
+    take(both.fill, over.fill);
+    take(both.outline, over.outline);
+    take(both.outlineWidth, over.outlineWidth);
+    take(both.cornerRadius, over.cornerRadius);
+    take(both.caption, over.caption);
+    take(both.captionColor, over.captionColor);
+    take(both.captionSize, over.captionSize);
+    take(both.image, over.image);
+    take(both.svg, over.svg);
+    return both;
+}
+
+platform::Look LookPatch::appliedTo(platform::Look base) const {
+    if (shape) base.shape = *shape;
+    if (box) base.box = *box;
+    if (fill) base.fill = *fill;
+    if (outline) base.outline = *outline;
+    if (outlineWidth) base.outlineWidth = *outlineWidth;
+    if (cornerRadius) base.cornerRadius = *cornerRadius;
+    if (caption) base.caption = *caption;
+    if (captionColor) base.captionColor = *captionColor;
+    if (captionSize) base.captionSize = *captionSize;
+    if (image) base.image = *image;
+    if (svg) base.svg = *svg;
     return base;
 }
 
-TextSpec parseText(const JsonNode& node) {
-    node.allowOnly({"box", "text", "size", "color", "align", "wrap", "bold"});
-    TextSpec text;
+platform::Look parseLook(const JsonNode& node, platform::Look base, const LookStyles& styles,
+                         int depth) {
+    return parseLookPatch(node, styles, depth).appliedTo(std::move(base));
+}
+
+LookPatch parseLookPatch(const JsonNode& node, const LookStyles& styles, int depth) {
+    if (node.json().is_string()) return styles.patch(node, depth);
+    node.expectObject();
+    LookPatch own;
+    LookPatch named;
+    for (const auto& [key, value] : node.json().items()) {
+        const JsonNode field(value, joinPath(node.path(), key));
+        if (key == "style") {
+            named = styles.patch(field, depth);
+        } else if (key == "run") {
+            continue;  // the frames read it
+        } else if (key == "shape") {
+            own.shape = parseShape(field);
+        } else if (key == "box") {
+            own.box = parseBox(field);
+        } else if (key == "fill") {
+            own.fill = parseColor(field);
+        } else if (key == "outline") {
+            own.outline = parseColor(field);
+        } else if (key == "outline_width") {
+            own.outlineWidth = parseNonNegative(field);
+        } else if (key == "corner_radius") {
+            own.cornerRadius = parseNonNegative(field);
+        } else if (key == "caption") {
+            own.caption = field.string();
+        } else if (key == "caption_color") {
+            own.captionColor = parseColor(field);
+        } else if (key == "caption_size") {
+            own.captionSize = parseTextSize(field);
+        } else if (key == "image") {
+            own.image = field.string();
+        } else if (key == "svg") {
+            own.svg = field.string();
+        } else {
+            field.fail("unknown field");
+        }
+    }
+    return named.then(own);
+}
+
+TextSpec LookStyles::applyText(const JsonNode& name, TextSpec base, int depth) const {
+    return parseText(entry(name, depth), std::move(base), *this, depth + 1);
+}
+
+TextSpec parseText(const JsonNode& node, TextSpec base, const LookStyles& styles, int depth) {
+    node.allowOnly({"style", "box", "text", "size", "color", "align", "wrap", "bold"});
+    TextSpec text = std::move(base);
+    if (const auto style = node.optionalField("style")) {
+        text = styles.applyText(*style, std::move(text), depth);
+    }
     if (const auto field = node.optionalField("box")) text.box = parseBox(*field);
-    text.text = node.stringOr("text", "");
+    text.text = node.stringOr("text", text.text);
     if (const auto field = node.optionalField("size")) text.size = parseTextSize(*field);
     if (const auto field = node.optionalField("color")) text.color = parseColor(*field);
     if (const auto field = node.optionalField("align")) text.align = parseAlign(*field);
-    text.wrap = node.booleanOr("wrap", false);
-    text.bold = node.booleanOr("bold", false);
+    text.wrap = node.booleanOr("wrap", text.wrap);
+    text.bold = node.booleanOr("bold", text.bold);
     return text;
 }
 
 Element parseElement(const JsonNode& node, const ElementForm& form) {
-    std::vector<std::string_view> keys{"name", "x",      "y",    "rotation",
-                                       "look", "frames", "text", "children"};
+    std::vector<std::string_view> keys{"name",   "x",        "y",    "rotation", "look",
+                                       "frames", "captions", "text", "children"};
     if (form.kindAllowed) keys.insert(keys.end(), {"kind", "params"});
     keys.insert(keys.end(), form.extraKeys.begin(), form.extraKeys.end());
     node.allowOnly(keys);
@@ -136,12 +259,13 @@ Element parseElement(const JsonNode& node, const ElementForm& form) {
     element.x = node.numberOr("x", 0);
     element.y = node.numberOr("y", 0);
     element.rotation = node.numberOr("rotation", 0);
-    element.looks = parseLooks(node);
+    const LookStyles noStyles;
+    element.looks = parseLooks(node, form.styles ? *form.styles : noStyles);
     if (const auto text = node.optionalField("text")) {
-        if (node.has("look") || node.has("frames")) {
+        if (node.has("look") || node.has("frames") || node.has("captions")) {
             text->fail("a text field has no look or frames of its own");
         }
-        element.text = parseText(*text);
+        element.text = parseText(*text, TextSpec{}, form.styles ? *form.styles : noStyles);
     }
     if (const auto kind = node.optionalField("kind")) {
         element.kind = kind->string();
@@ -157,7 +281,7 @@ Element parseElement(const JsonNode& node, const ElementForm& form) {
         element.params = nlohmann::json::object();
     }
     if (const auto children = node.optionalField("children")) {
-        ElementForm childForm{form.kindAllowed, false, {}};
+        ElementForm childForm{form.kindAllowed, false, {}, form.styles};
         element.children = parseElements(*children, childForm);
     }
     return element;

@@ -76,9 +76,14 @@ const StepOps kSceneSteps{Step::Op::Set, Step::Op::AddListFun, Step::Op::Hide,
 
 }  // namespace
 
-std::vector<VarField> parseVar(const JsonNode& node) {
+std::vector<VarField> parseVar(const JsonNode& node, bool flagsByName) {
     std::vector<VarField> fields;
     for (const JsonNode& entry : node.elements()) {
+        if (flagsByName && entry.json().is_string()) {
+            fields.push_back({entry.string(), VarType::Boolean, false});
+            if (fields.back().name.empty()) entry.fail("a name cannot be empty");
+            continue;
+        }
         entry.allowOnly({"name", "type", "initial"});
         VarField field;
         field.name = entry.field("name").string();
@@ -91,11 +96,19 @@ std::vector<VarField> parseVar(const JsonNode& node) {
     return fields;
 }
 
-std::vector<Scene> parseScenes(const JsonNode& node) {
+std::vector<Scene> parseScenes(const JsonNode& node, const LookStyles& styles, bool titled) {
     std::vector<Scene> scenes;
     for (const JsonNode& entry : node.elements()) {
-        entry.allowOnly({"frame", "label", "role", "on_enter", "content"});
+        if (titled) {
+            entry.allowOnly({"frame", "label", "title", "role", "on_enter", "content"});
+        } else {
+            entry.allowOnly({"frame", "label", "role", "on_enter", "content"});
+        }
         Scene scene;
+        if (titled) {
+            scene.title = entry.field("title").string();
+            if (scene.title.empty()) entry.field("title").fail("a title cannot be empty");
+        }
         scene.frame = parseFrameNumber(entry.field("frame"));
         scene.label = entry.stringOr("label", "");
         if (entry.has("label") && scene.label.empty()) {
@@ -106,7 +119,7 @@ std::vector<Scene> parseScenes(const JsonNode& node) {
             scene.onEnter = parseSteps(*steps, kSceneSteps);
         }
         if (const auto content = entry.optionalField("content")) {
-            scene.content = parseElements(*content, ElementForm{});
+            scene.content = parseElements(*content, ElementForm{false, false, {}, &styles});
         }
         scenes.push_back(std::move(scene));
     }

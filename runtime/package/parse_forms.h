@@ -6,6 +6,7 @@
 #include "runtime/package/json_node.h"
 #include "runtime/package/navigation.h"
 #include "runtime/package/package.h"
+#include "runtime/package/parse_elements.h"
 #include "runtime/package/scenes.h"
 #include "runtime/package/state_store.h"
 #include "runtime/package/steps.h"
@@ -21,8 +22,10 @@ std::vector<Step> parseSteps(const JsonNode& node, const StepOps& allowed);
 FrameRef parseFrameRef(const JsonNode& node);
 int parseFrameNumber(const JsonNode& node);
 
-std::vector<VarField> parseVar(const JsonNode& node);
-std::vector<Scene> parseScenes(const JsonNode& node);
+// Format 2 may write a Boolean that starts false by its name alone.
+std::vector<VarField> parseVar(const JsonNode& node, bool flagsByName);
+// Format 2 gives every scene a title.
+std::vector<Scene> parseScenes(const JsonNode& node, const LookStyles& styles, bool titled);
 std::vector<Room> parseRooms(const JsonNode& node, const VariantTraits& traits);
 std::vector<std::vector<int>> parseViewLists(const JsonNode& node);
 RoomTabs parseRoomTabs(const JsonNode& node, const VariantTraits& traits);

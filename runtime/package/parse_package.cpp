@@ -1,17 +1,20 @@
 #include "runtime/package/parse_elements.h"
 #include "runtime/package/parse_forms.h"
+#include "runtime/package/standard_interface.h"
 
 namespace runtime {
 
 namespace {
 
-void checkFormat(const JsonNode& root) {
+int parseFormat(const JsonNode& root) {
     const JsonNode format = root.field("format");
-    if (format.integer() != kPackageFormat) {
+    if (format.integer() < kOldestPackageFormat || format.integer() > kPackageFormat) {
         format.fail("format " + std::to_string(format.integer()) +
-                    " is not supported (this game reads format " + std::to_string(kPackageFormat) +
+                    " is not supported (this game reads formats " +
+                    std::to_string(kOldestPackageFormat) + " to " + std::to_string(kPackageFormat) +
                     ")");
     }
+    return format.integer();
 }
 
 Variant parseVariant(const JsonNode& node) {
@@ -34,9 +37,9 @@ std::optional<JsonNode> variantField(const JsonNode& root, std::string_view key,
     return std::nullopt;
 }
 
-std::vector<Instance> parseInstances(const JsonNode& node) {
+std::vector<Instance> parseInstances(const JsonNode& node, const LookStyles& styles) {
     std::vector<Instance> instances;
-    const ElementForm form{true, true, {"scenes"}};
+    const ElementForm form{true, true, {"scenes"}, &styles};
     for (const JsonNode& entry : node.elements()) {
         Instance instance;
         instance.element = parseElement(entry, form);
@@ -61,12 +64,13 @@ std::vector<InterfaceObject> parseInterface(const JsonNode& node) {
         if (object.firstFrame < 1 || object.lastFrame < object.firstFrame) {
             span.fail("a span runs from a frame to the same or a later frame");
         }
+        object.path = entry.path();
         objects.push_back(std::move(object));
     }
     return objects;
 }
 
-std::vector<Clue> parseClues(const JsonNode& node) {
+std::vector<Clue> parseClues(const JsonNode& node, const LookStyles& styles) {
     std::vector<Clue> clues;
     for (const JsonNode& entry : node.elements()) {
         entry.allowOnly({"scene", "for", "x", "y", "text"});
@@ -75,10 +79,18 @@ std::vector<Clue> parseClues(const JsonNode& node) {
         clue.forClip = entry.stringOr("for", "");
         clue.element.x = entry.numberOr("x", 0);
         clue.element.y = entry.numberOr("y", 0);
-        clue.element.text = parseText(entry.field("text"));
+        clue.element.text = parseText(entry.field("text"), TextSpec{}, styles);
         clues.push_back(std::move(clue));
     }
     return clues;
+}
+
+// Format 2 may write a long text as a list of pieces, joined as they stand.
+std::string parseLongText(const JsonNode& node, int format) {
+    if (format < 2 || node.json().is_string()) return node.string();
+    std::string text;
+    for (const JsonNode& piece : node.elements()) text += piece.string();
+    return text;
 }
 
 template <typename Parse>
@@ -91,17 +103,23 @@ auto listOr(const JsonNode& root, std::string_view key, Parse parse) {
 
 LevelPackage parsePackage(const JsonNode& root) {
     root.expectObject();
-    checkFormat(root);
     LevelPackage package;
+    package.format = parseFormat(root);
+    const bool format2 = package.format >= 2;
     package.variant = parseVariant(root.field("variant"));
     const VariantTraits& traits = package.traits();
-    root.allowOnly({"format", "variant", "Var", "scenes", "rooms", "zoomArray", "view_lists",
-                    "room_tabs", "back_rule", "bar", "closeup_triggers", "drop_rules",
-                    "close_rules", "end_trigger", "shadows", "instances", "interface", "clues",
-                    "walkthrough"});
+    std::vector<std::string_view> keys{
+        "format",           "variant",    "Var",         "scenes",      "rooms",
+        "zoomArray",        "view_lists", "room_tabs",   "back_rule",   "bar",
+        "closeup_triggers", "drop_rules", "close_rules", "end_trigger", "shadows",
+        "instances",        "interface",  "clues",       "walkthrough"};
+    if (format2) keys.push_back("looks");
+    root.allowOnly(keys);
 
-    package.var = parseVar(root.field("Var"));
-    package.scenes = parseScenes(root.field("scenes"));
+    const LookStyles styles =
+        format2 && root.has("looks") ? LookStyles(root.field("looks")) : LookStyles{};
+    package.var = parseVar(root.field("Var"), format2);
+    package.scenes = parseScenes(root.field("scenes"), styles, format2);
     package.rooms = parseRooms(root.field("rooms"), traits);
     if (const auto zoom =
             variantField(root, "zoomArray", traits.navigation == Navigation::ZoomArray, traits)) {
@@ -132,10 +150,12 @@ LevelPackage parsePackage(const JsonNode& root) {
     package.closeRules = listOr(root, "close_rules", parseCloseRules);
     package.endTrigger = parseEndTrigger(root.field("end_trigger"));
     package.shadows = listOr(root, "shadows", parseShadows);
-    package.instances = parseInstances(root.field("instances"));
-    package.interfaceObjects = parseInterface(root.field("interface"));
-    package.clues = listOr(root, "clues", parseClues);
-    package.walkthrough = root.field("walkthrough").string();
+    package.instances = parseInstances(root.field("instances"), styles);
+    package.interfaceObjects =
+        format2 ? parseStandardInterface(root.field("interface"), package.scenes, traits, styles)
+                : parseInterface(root.field("interface"));
+    if (const auto clues = root.optionalField("clues")) package.clues = parseClues(*clues, styles);
+    package.walkthrough = parseLongText(root.field("walkthrough"), package.format);
     return package;
 }
 

@@ -1,3 +1,4 @@
+#include "runtime/package/flag_names.h"
 #include "runtime/package/parse_forms.h"
 
 namespace runtime {
@@ -105,7 +106,7 @@ DropRule::Check parseCheck(const JsonNode& node) {
 
 void parseSingleRule(const JsonNode& node, DropRule& rule) {
     node.allowOnly({"view", "item", "target", "hit_area", "target_state", "flag", "target_action"});
-    rule.flag = node.stringOr("flag", rule.items.item + "Hitted");
+    rule.flag = node.stringOr("flag", hitFlag(rule.items.item));
     rule.targetAction = parseStep(node.field("target_action"), kTargetActions);
 }
 

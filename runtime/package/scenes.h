@@ -30,9 +30,12 @@ bool isViewRole(SceneRole role);
 struct Scene {
     int frame = 0;
     std::string label;
+    std::string title;  // what the scene shows, for people: messages and tools
     SceneRole role = SceneRole::ZoomView;
     std::vector<Step> onEnter;
     std::vector<Element> content;
+
+    bool operator==(const Scene&) const = default;
 };
 
 }  // namespace runtime

@@ -19,6 +19,8 @@ struct VarField {
     std::string name;
     VarType type = VarType::Boolean;
     VarValue initial;
+
+    bool operator==(const VarField&) const = default;
 };
 
 }  // namespace runtime

@@ -12,6 +12,8 @@ struct Condition {
     Kind kind = Kind::FlagSet;
     std::string name;  // the flag or counter of `Var`
     int count = 0;     // CounterAtLeast only
+
+    bool operator==(const Condition&) const = default;
 };
 
 // Where a clip is sent: a frame number or a label of its own timeline.
@@ -20,6 +22,8 @@ struct FrameRef {
     std::string label;
 
     bool isLabel() const { return !label.empty(); }
+
+    bool operator==(const FrameRef&) const = default;
 };
 
 // One step of a scene's entry script, a close rule, a consume rule or a drop rule. Each
@@ -44,6 +48,8 @@ struct Step {
     std::string child;
     FrameRef at;
     std::vector<Condition> when;
+
+    bool operator==(const Step&) const = default;
 };
 
 }  // namespace runtime

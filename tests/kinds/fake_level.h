@@ -21,6 +21,7 @@ public:
     runtime::StateStore& Var() override { return var; }
     platform::Scheduler& scheduler() override { return clock; }
     platform::Tweener& tweener() override { return tweens; }
+    // The play scope is the test's: `endPlay` ends it as a set-up would.
     platform::TimerHandle afterInPlay(platform::Millis delay,
                                       std::function<void()> callback) override {
         return play->after(delay, std::move(callback));

@@ -117,6 +117,8 @@ TEST_P(StagedShape, IsAValidInstanceNamingEveryDoneFlag) {
     std::vector<std::string> named;
     for (const runtime::KindReference& flag : references(shape()["instance"]).flags)
         named.push_back(flag.name);
+    for (const runtime::KindReference& door : references(shape()["instance"]).doors)
+        named.push_back(door.name + "_open");
     for (const json& event : events())
         for (const std::string& flag : doneFlags(event)) EXPECT_THAT(named, Contains(flag));
 }

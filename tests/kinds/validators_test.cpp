@@ -255,6 +255,7 @@ std::vector<std::string> describe(const runtime::KindReferences& refs) {
             lines.push_back(std::string(group) + " " + ref.name + " @" + ref.path);
     };
     add("flag", refs.flags);
+    add("door", refs.doors);
     add("counter", refs.counters);
     add("label", refs.labels);
     add("offered", refs.offered);
@@ -282,11 +283,11 @@ TEST_F(KindReferencesTest, RoomLockNamesTheRoomAndTheFlagThatSaysItWasShown) {
                             "flag p2Reached @end_action.reached", "label p2 @end_action.room"));
 }
 
-TEST_F(KindReferencesTest, DoorNamesItsFlagAndItsLinkedView) {
+TEST_F(KindReferencesTest, DoorNamesItselfAndItsLinkedView) {
     json linked = door({{"end_action", {{"do", "link"}, {"view", "p14"}}}});
     linked["children"] = json::array({picture("mc")});
     EXPECT_THAT(describe(references(linked)),
-                ElementsAre("flag door1_open @door", "label p14 @end_action.view"));
+                ElementsAre("door door1 @door", "label p14 @end_action.view"));
 }
 
 TEST_F(KindReferencesTest, ViewLinkNamesItsView) {

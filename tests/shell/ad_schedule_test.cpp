@@ -10,9 +10,10 @@ namespace {
 
 constexpr platform::Millis kSecond = 1000;
 // The tick that starts a wait-clip run falls on a frame boundary and runs before that frame's
-// tick, so the run's frames 42 and 49 come 39 and 46 frame ticks after it.
-constexpr platform::Millis kToShowFrame = platform::frameTime(39);
-constexpr platform::Millis kToPauseFrame = platform::frameTime(46);
+// tick; frame 2 shows for that frame, so the run's frames 42 and 49 come 40 and 47 frame
+// ticks after it.
+constexpr platform::Millis kToShowFrame = platform::frameTime(40);
+constexpr platform::Millis kToPauseFrame = platform::frameTime(47);
 
 class AdScheduleTest : public ShellFixture {
 protected:
@@ -77,8 +78,25 @@ TEST_F(AdScheduleTest, AnOddOverlayPeriodHandsTheEvenCountsToTickOne) {
 
     advanceTo(runStart + kToPauseFrame);
     EXPECT_TRUE(overlay().isShown());
-    advanceTo(runStart + platform::frameTime(47));
+    advanceTo(runStart + platform::frameTime(48));
     EXPECT_FALSE(document().waitMc().isRunning()) << "frame 50 sends the clip back to rest";
+}
+
+TEST_F(AdScheduleTest, TheWaitClipShowsEachFrameOfItsRunForOneFrame) {
+    launch();
+    advanceTo(500);
+    deactivate();
+    advanceTo(1500);  // tick 1 makes the even counts from now on
+    resume();
+    const platform::Millis runStart = 21 * kSecond;  // tick 1 makes 40 and starts the run
+    advanceTo(runStart - 1);
+    ASSERT_FALSE(document().waitMc().isRunning());
+    for (int ticks = 0; ticks <= 47; ++ticks) {
+        advanceTo(runStart + platform::frameTime(ticks));
+        EXPECT_EQ(document().waitMc().currentFrame(), 2 + ticks) << ticks << " frames in";
+    }
+    advanceTo(runStart + platform::frameTime(48));  // frame 50's script sends it to rest
+    EXPECT_FALSE(document().waitMc().isRunning());
 }
 
 TEST_F(AdScheduleTest, TickOnePlaysTheWaitClipAtCount40WhenItMakesTheEvenCounts) {

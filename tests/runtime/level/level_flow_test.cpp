@@ -139,28 +139,36 @@ TEST_F(FlowFixture, ALevelEndScheduledInOnePlayNeverEndsTheNext) {
 
 // A puzzle's move bookkeeping runs on the play's timers: it outlives its view but never
 // reaches the next play.
-TEST_F(FlowFixture, PlayTimersRunWithinThePlayAndDieWithIt) {
+TEST_F(FlowFixture, PlayTimersOutliveTheViewAndDieWithThePlay) {
     start(Variant::Arrow);
     runtime::LevelOperations& operations = *level;  // as a kind reaches it
     int ran = 0;
-    EXPECT_FALSE(operations.afterInPlay(1, [&ran] { ++ran; }));  // the title: no play yet
+    const auto count = [&ran] { ++ran; };
+    EXPECT_FALSE(operations.afterInPlay(1, count)) << "no play before the first set-up";
     playToFirstRoom();
-    EXPECT_TRUE(operations.afterInPlay(301, [&ran] { ++ran; }));
+    operations.afterInPlay(301, count);
+    level->gotoAndStop("p2");  // the view that started it is left
     host.advance(301);
     EXPECT_EQ(ran, 1);
 
-    operations.afterInPlay(301, [&ran] { ++ran; });
+    operations.afterInPlay(3000, count);
     level->gover_fun();
     host.advance(1);
     tapNamed("playAgain");
-    host.advance(1000);
+    playToFirstRoom();  // a new play
+    host.advance(4000);
     EXPECT_EQ(ran, 1);
 
-    playToFirstRoom();
-    operations.afterInPlay(301, [&ran] { ++ran; });
+    operations.afterInPlay(301, count);
     level->gotoAndStop("init");  // a set-up scene starts a new play
     host.advance(1000);
     EXPECT_EQ(ran, 1);
+
+    operations.afterInPlay(10, count);
+    level->shutDown();
+    host.advance(20);
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(operations.afterInPlay(1, count)) << "no play after the unload";
 }
 
 TEST_F(FlowFixture, EveryPlayStartsWithThePointerZoneIdle) {

@@ -88,7 +88,7 @@ std::function<void(Json&)> append(const char* pointer, Json value) {
 
 const Broken kBroken[] = {
     // The document as a whole
-    {"FormatOfAnotherVersion", "arrow", set("/format", 2), "format", "format 2 is not supported"},
+    {"FormatOfAnotherVersion", "arrow", set("/format", 3), "format", "format 3 is not supported"},
     {"UnknownVariant", "arrow", set("/variant", "maze"), "variant", "unknown variant \"maze\""},
     {"UnknownTopLevelField", "arrow", set("/drop_rule", Json::array()), "drop_rule",
      "unknown field"},

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace runtime {
+
+// The flags of `Var` whose names the runtime composes from an item's or a door's name.
+std::string takenFlag(std::string_view item);  // "<item>Taken": the item is in the bar
+std::string hitFlag(std::string_view item);    // "<item>Hitted": the item was dropped home
+std::string doorFlag(std::string_view door);   // "<door>_open": the door was tapped open
+
+}  // namespace runtime

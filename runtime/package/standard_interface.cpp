@@ -1,0 +1,769 @@
+#include "runtime/package/standard_interface.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "runtime/package/interface_table.h"
+
+namespace runtime {
+
+namespace {
+
+constexpr const char* kTemplate = R"json(
+[
+  {
+    "name": "playbtn",
+    "x": 330,
+    "y": 300,
+    "look": {
+      "shape": "rounded",
+      "box": [0, 0, 140, 56],
+      "caption": "Play",
+      "caption_size": 24,
+      "fill": "#E8D8A8",
+      "outline": "#3A2A10",
+      "outline_width": 2,
+      "corner_radius": 10,
+      "caption_color": "#1A1A1A"
+    }
+  },
+  {
+    "name": "moregames",
+    "x": 330,
+    "y": 374,
+    "look": {
+      "shape": "rounded",
+      "box": [0, 0, 140, 44],
+      "caption": "More games",
+      "caption_size": 16,
+      "fill": "#E8D8A8",
+      "outline": "#3A2A10",
+      "outline_width": 2,
+      "corner_radius": 10,
+      "caption_color": "#1A1A1A"
+    }
+  },
+  {
+    "name": "nextbtn",
+    "x": 340,
+    "y": 400,
+    "look": {
+      "shape": "rounded",
+      "box": [0, 0, 120, 44],
+      "caption": "Next",
+      "caption_size": 18,
+      "fill": "#E8D8A8",
+      "outline": "#3A2A10",
+      "outline_width": 2,
+      "corner_radius": 10,
+      "caption_color": "#1A1A1A"
+    }
+  },
+  {
+    "name": "invMc",
+    "look": {
+      "shape": "rectangle",
+      "box": [0, 400, 800, 80],
+      "fill": "#1E1E28",
+      "outline": "#F0E6C8",
+      "outline_width": 2
+    },
+    "children": [
+      {"name": "mc", "x": 0, "y": 440},
+      {
+        "name": "Lbtn",
+        "x": 0,
+        "y": 440,
+        "look": {
+          "shape": "rectangle",
+          "box": [0, -36, 40, 72],
+          "fill": "#50506A",
+          "outline": "#F0E6C8",
+          "outline_width": 2,
+          "caption": "<",
+          "caption_color": "#FFFFFF",
+          "caption_size": 24
+        }
+      },
+      {
+        "name": "Rbtn",
+        "x": 760,
+        "y": 440,
+        "look": {
+          "shape": "rectangle",
+          "box": [0, -36, 40, 72],
+          "fill": "#50506A",
+          "outline": "#F0E6C8",
+          "outline_width": 2,
+          "caption": ">",
+          "caption_color": "#FFFFFF",
+          "caption_size": 24
+        }
+      }
+    ]
+  },
+  {
+    "name": "pauseMc",
+    "look": {"shape": "rectangle", "box": [0, 0, 800, 480], "fill": "#000000A0"},
+    "children": [
+      {
+        "name": "btn",
+        "x": 330,
+        "y": 210,
+        "look": {
+          "shape": "rounded",
+          "box": [0, 0, 140, 50],
+          "caption": "Resume",
+          "caption_size": 18,
+          "fill": "#E8D8A8",
+          "outline": "#3A2A10",
+          "outline_width": 2,
+          "corner_radius": 10,
+          "caption_color": "#1A1A1A"
+        }
+      }
+    ]
+  },
+  {
+    "name": "walkthrough",
+    "x": 742,
+    "y": 8,
+    "look": {
+      "shape": "ellipse",
+      "box": [0, 0, 48, 48],
+      "fill": "#E8D8A8",
+      "outline": "#3A2A10",
+      "outline_width": 2,
+      "caption": "?",
+      "caption_color": "#1A1A1A",
+      "caption_size": 26
+    }
+  },
+  {
+    "name": "walkBg",
+    "y": -500,
+    "look": {
+      "shape": "rounded",
+      "box": [200, 60, 400, 200],
+      "fill": "#F4ECD8",
+      "outline": "#3A2A10",
+      "outline_width": 3,
+      "corner_radius": 16
+    },
+    "children": [
+      {
+        "name": "mute",
+        "x": 230,
+        "y": 150,
+        "look": {
+          "shape": "rounded",
+          "box": [0, 0, 100, 50],
+          "caption": "",
+          "caption_size": 16,
+          "fill": "#E8D8A8",
+          "outline": "#3A2A10",
+          "outline_width": 2,
+          "corner_radius": 10,
+          "caption_color": "#1A1A1A"
+        },
+        "frames": [{"caption": "sound on"}, {"caption": "muted"}]
+      },
+      {
+        "name": "pauseBtn",
+        "x": 350,
+        "y": 150,
+        "look": {
+          "shape": "rounded",
+          "box": [0, 0, 100, 50],
+          "caption": "pause",
+          "caption_size": 16,
+          "fill": "#E8D8A8",
+          "outline": "#3A2A10",
+          "outline_width": 2,
+          "corner_radius": 10,
+          "caption_color": "#1A1A1A"
+        }
+      },
+      {
+        "name": "textBtn",
+        "x": 470,
+        "y": 150,
+        "look": {
+          "shape": "rounded",
+          "box": [0, 0, 100, 50],
+          "caption": "walk-\nthrough",
+          "caption_size": 14,
+          "fill": "#E8D8A8",
+          "outline": "#3A2A10",
+          "outline_width": 2,
+          "corner_radius": 10,
+          "caption_color": "#1A1A1A"
+        }
+      },
+      {
+        "name": "closeBtn",
+        "x": 548,
+        "y": 70,
+        "look": {
+          "shape": "rounded",
+          "box": [0, 0, 40, 40],
+          "caption": "x",
+          "caption_size": 18,
+          "fill": "#E8D8A8",
+          "outline": "#3A2A10",
+          "outline_width": 2,
+          "corner_radius": 10,
+          "caption_color": "#1A1A1A"
+        }
+      }
+    ]
+  },
+  {
+    "name": "back_btn",
+    "x": 104,
+    "y": 8,
+    "look": {
+      "shape": "rounded",
+      "box": [0, 0, 80, 40],
+      "caption": "Back",
+      "caption_size": 18,
+      "fill": "#E8D8A8",
+      "outline": "#3A2A10",
+      "outline_width": 2,
+      "corner_radius": 10,
+      "caption_color": "#1A1A1A"
+    }
+  },
+  {
+    "name": "left_btn",
+    "x": 4,
+    "y": 180,
+    "look": {
+      "shape": "rounded",
+      "box": [0, 0, 40, 80],
+      "fill": "#E8D8A8",
+      "outline": "#3A2A10",
+      "outline_width": 2,
+      "corner_radius": 10,
+      "caption": "<",
+      "caption_color": "#1A1A1A",
+      "caption_size": 28
+    }
+  },
+  {
+    "name": "right_btn",
+    "x": 756,
+    "y": 180,
+    "look": {
+      "shape": "rounded",
+      "box": [0, 0, 40, 80],
+      "fill": "#E8D8A8",
+      "outline": "#3A2A10",
+      "outline_width": 2,
+      "corner_radius": 10,
+      "caption": ">",
+      "caption_color": "#1A1A1A",
+      "caption_size": 28
+    }
+  },
+  {
+    "name": "bgs1",
+    "x": 176,
+    "y": 350,
+    "look": {
+      "shape": "rounded",
+      "box": [0, 0, 86, 48],
+      "fill": "#E8D8A8",
+      "outline": "#3A2A10",
+      "outline_width": 2,
+      "corner_radius": 8
+    },
+    "frames": [
+      {},
+      {"fill": "#A09070", "caption": "locked", "caption_color": "#1A1A1A", "caption_size": 12},
+      {"fill": "#50505A", "outline": "#707080"}
+    ],
+    "children": [
+      {
+        "name": "mc",
+        "x": 4,
+        "y": 4,
+        "look": {
+          "shape": "rectangle",
+          "box": [0, 0, 60, 40],
+          "caption_color": "#FFFFFF",
+          "caption_size": 11
+        },
+        "frames": [
+          {"fill": "#2E4A62", "caption": "hall"},
+          {"fill": "#5A3E2B", "caption": "office"},
+          {"fill": "#2F5D50", "caption": "attic"}
+        ]
+      },
+      {
+        "name": "tmc",
+        "x": 64,
+        "y": 12,
+        "children": [
+          {
+            "name": "txt",
+            "text": {"box": [0, 0, 20, 24], "size": 18, "color": "#1A1A1A", "align": "centre", "bold": true}
+          }
+        ]
+      }
+    ]
+  },
+  {
+    "name": "bgs2",
+    "x": 268,
+    "y": 350,
+    "look": {
+      "shape": "rounded",
+      "box": [0, 0, 86, 48],
+      "fill": "#E8D8A8",
+      "outline": "#3A2A10",
+      "outline_width": 2,
+      "corner_radius": 8
+    },
+    "frames": [
+      {},
+      {"fill": "#A09070", "caption": "locked", "caption_color": "#1A1A1A", "caption_size": 12},
+      {"fill": "#50505A", "outline": "#707080"}
+    ],
+    "children": [
+      {
+        "name": "mc",
+        "x": 4,
+        "y": 4,
+        "look": {
+          "shape": "rectangle",
+          "box": [0, 0, 60, 40],
+          "caption_color": "#FFFFFF",
+          "caption_size": 11
+        },
+        "frames": [
+          {"fill": "#2E4A62", "caption": "hall"},
+          {"fill": "#5A3E2B", "caption": "office"},
+          {"fill": "#2F5D50", "caption": "attic"}
+        ]
+      },
+      {
+        "name": "tmc",
+        "x": 64,
+        "y": 12,
+        "children": [
+          {
+            "name": "txt",
+            "text": {"box": [0, 0, 20, 24], "size": 18, "color": "#1A1A1A", "align": "centre", "bold": true}
+          }
+        ]
+      }
+    ]
+  },
+  {
+    "name": "bgs3",
+    "x": 360,
+    "y": 350,
+    "look": {
+      "shape": "rounded",
+      "box": [0, 0, 86, 48],
+      "fill": "#E8D8A8",
+      "outline": "#3A2A10",
+      "outline_width": 2,
+      "corner_radius": 8
+    },
+    "frames": [
+      {},
+      {"fill": "#A09070", "caption": "locked", "caption_color": "#1A1A1A", "caption_size": 12},
+      {"fill": "#50505A", "outline": "#707080"}
+    ],
+    "children": [
+      {
+        "name": "mc",
+        "x": 4,
+        "y": 4,
+        "look": {
+          "shape": "rectangle",
+          "box": [0, 0, 60, 40],
+          "caption_color": "#FFFFFF",
+          "caption_size": 11
+        },
+        "frames": [
+          {"fill": "#2E4A62", "caption": "hall"},
+          {"fill": "#5A3E2B", "caption": "office"},
+          {"fill": "#2F5D50", "caption": "attic"}
+        ]
+      },
+      {
+        "name": "tmc",
+        "x": 64,
+        "y": 12,
+        "children": [
+          {
+            "name": "txt",
+            "text": {"box": [0, 0, 20, 24], "size": 18, "color": "#1A1A1A", "align": "centre", "bold": true}
+          }
+        ]
+      }
+    ]
+  },
+  {
+    "name": "bgs4",
+    "x": 452,
+    "y": 350,
+    "look": {
+      "shape": "rounded",
+      "box": [0, 0, 86, 48],
+      "fill": "#E8D8A8",
+      "outline": "#3A2A10",
+      "outline_width": 2,
+      "corner_radius": 8
+    },
+    "frames": [
+      {},
+      {"fill": "#A09070", "caption": "locked", "caption_color": "#1A1A1A", "caption_size": 12},
+      {"fill": "#50505A", "outline": "#707080"}
+    ],
+    "children": [
+      {
+        "name": "mc",
+        "x": 4,
+        "y": 4,
+        "look": {"shape": "rectangle", "box": [0, 0, 60, 40], "fill": "#50505A"}
+      },
+      {
+        "name": "tmc",
+        "x": 64,
+        "y": 12,
+        "children": [
+          {
+            "name": "txt",
+            "text": {"box": [0, 0, 20, 24], "size": 18, "color": "#1A1A1A", "align": "centre", "bold": true}
+          }
+        ]
+      }
+    ]
+  },
+  {
+    "name": "bgs5",
+    "x": 544,
+    "y": 350,
+    "look": {
+      "shape": "rounded",
+      "box": [0, 0, 86, 48],
+      "fill": "#E8D8A8",
+      "outline": "#3A2A10",
+      "outline_width": 2,
+      "corner_radius": 8
+    },
+    "frames": [
+      {},
+      {"fill": "#A09070", "caption": "locked", "caption_color": "#1A1A1A", "caption_size": 12},
+      {"fill": "#50505A", "outline": "#707080"}
+    ],
+    "children": [
+      {
+        "name": "mc",
+        "x": 4,
+        "y": 4,
+        "look": {"shape": "rectangle", "box": [0, 0, 60, 40], "fill": "#50505A"}
+      },
+      {
+        "name": "tmc",
+        "x": 64,
+        "y": 12,
+        "children": [
+          {
+            "name": "txt",
+            "text": {"box": [0, 0, 20, 24], "size": 18, "color": "#1A1A1A", "align": "centre", "bold": true}
+          }
+        ]
+      }
+    ]
+  },
+  {"name": "hand", "frames": [{}, {}, {}, {}]},
+  {
+    "name": "time_txt",
+    "x": 620,
+    "y": 18,
+    "text": {"box": [0, 0, 100, 26], "size": 20, "color": "#FFFFFF", "align": "right", "bold": true}
+  },
+  {
+    "name": "walk",
+    "x": -850,
+    "look": {
+      "shape": "rounded",
+      "box": [60, 20, 680, 360],
+      "fill": "#F4ECD8",
+      "outline": "#3A2A10",
+      "outline_width": 3,
+      "corner_radius": 16
+    },
+    "children": [
+      {
+        "name": "content",
+        "x": 90,
+        "y": 40,
+        "text": {"box": [0, 0, 560, 1400], "size": 15, "color": "#1A1A1A", "wrap": true}
+      },
+      {"name": "window", "x": 90, "y": 40, "look": {"shape": "rectangle", "box": [0, 0, 560, 320]}},
+      {
+        "name": "track",
+        "x": 680,
+        "y": 60,
+        "look": {"shape": "rectangle", "box": [0, 0, 10, 260], "fill": "#C8B890"}
+      },
+      {
+        "name": "thumb",
+        "x": 675,
+        "y": 60,
+        "look": {"shape": "rounded", "box": [0, 0, 20, 40], "fill": "#6A5A3A", "corner_radius": 6}
+      },
+      {
+        "name": "closeBtn",
+        "x": 690,
+        "y": 28,
+        "look": {
+          "shape": "rounded",
+          "box": [0, 0, 40, 40],
+          "caption": "x",
+          "caption_size": 18,
+          "fill": "#E8D8A8",
+          "outline": "#3A2A10",
+          "outline_width": 2,
+          "corner_radius": 10,
+          "caption_color": "#1A1A1A"
+        }
+      }
+    ]
+  },
+  {
+    "name": "effect_mc",
+    "look": {"shape": "ellipse", "box": [-6, -6, 12, 12], "fill": "#FFFFFF00", "outline": "#FFFFFFDC", "outline_width": 3},
+    "frames": [
+      {"shape": "none"},
+      {"box": [-6, -6, 12, 12], "outline": "#FFFFFFDC"},
+      {"box": [-9, -9, 18, 18], "outline": "#FFFFFFCB"},
+      {"box": [-11, -11, 22, 22], "outline": "#FFFFFFB9"},
+      {"box": [-14, -14, 28, 28], "outline": "#FFFFFFA8"},
+      {"box": [-17, -17, 34, 34], "outline": "#FFFFFF97"},
+      {"box": [-20, -20, 40, 40], "outline": "#FFFFFF86"},
+      {"box": [-22, -22, 44, 44], "outline": "#FFFFFF74"},
+      {"box": [-25, -25, 50, 50], "outline": "#FFFFFF63"},
+      {"box": [-28, -28, 56, 56], "outline": "#FFFFFF52"},
+      {"box": [-31, -31, 62, 62], "outline": "#FFFFFF41"},
+      {"box": [-33, -33, 66, 66], "outline": "#FFFFFF2F"},
+      {"box": [-36, -36, 72, 72], "outline": "#FFFFFF1E"},
+      {"shape": "none"}
+    ]
+  },
+  {
+    "name": "closebtn",
+    "x": 104,
+    "y": 8,
+    "look": {
+      "shape": "rounded",
+      "box": [0, 0, 80, 40],
+      "caption": "Close",
+      "caption_size": 18,
+      "fill": "#E8D8A8",
+      "outline": "#3A2A10",
+      "outline_width": 2,
+      "corner_radius": 10,
+      "caption_color": "#1A1A1A"
+    }
+  },
+  {
+    "name": "closebtn1",
+    "x": 104,
+    "y": 8,
+    "look": {
+      "shape": "rounded",
+      "box": [0, 0, 80, 40],
+      "caption": "Close",
+      "caption_size": 18,
+      "fill": "#E8D8A8",
+      "outline": "#3A2A10",
+      "outline_width": 2,
+      "corner_radius": 10,
+      "caption_color": "#1A1A1A"
+    }
+  },
+  {
+    "name": "playAgain",
+    "x": 330,
+    "y": 280,
+    "look": {
+      "shape": "rounded",
+      "box": [0, 0, 140, 56],
+      "caption": "Play again",
+      "caption_size": 20,
+      "fill": "#E8D8A8",
+      "outline": "#3A2A10",
+      "outline_width": 2,
+      "corner_radius": 10,
+      "caption_color": "#1A1A1A"
+    }
+  },
+  {
+    "name": "moregames",
+    "x": 330,
+    "y": 354,
+    "look": {
+      "shape": "rounded",
+      "box": [0, 0, 140, 44],
+      "caption": "More games",
+      "caption_size": 16,
+      "fill": "#E8D8A8",
+      "outline": "#3A2A10",
+      "outline_width": 2,
+      "corner_radius": 10,
+      "caption_color": "#1A1A1A"
+    }
+  },
+  {
+    "name": "score_txt",
+    "x": 250,
+    "y": 192,
+    "text": {"box": [0, 0, 300, 50], "size": 36, "color": "#F8E040", "align": "centre", "bold": true}
+  },
+  {"name": "black_mc", "look": {"shape": "rectangle", "box": [0, 0, 800, 480], "fill": "#000000"}}
+]
+)json";
+
+nlohmann::json mergeChildren(nlohmann::json base, const JsonNode& patch) {
+    if (!base.is_array()) base = nlohmann::json::array();
+    for (const JsonNode& child : patch.elements()) {
+        const std::string name = child.field("name").string();
+        const auto same = [&name](const nlohmann::json& c) {
+            return c.is_object() && c.value("name", "") == name;
+        };
+        const auto found = std::find_if(base.begin(), base.end(), same);
+        if (found == base.end()) {
+            base.push_back(child.json());
+        } else {
+            *found = mergeOverride(std::move(*found), child);
+        }
+    }
+    return base;
+}
+
+struct Override {
+    JsonNode patch;
+    bool used = false;
+};
+
+std::map<std::string, Override> readOverrides(const JsonNode& node) {
+    std::map<std::string, Override> overrides;
+    for (const JsonNode& entry : node.elements()) {
+        const JsonNode name = entry.field("name");
+        if (entry.has("span")) {
+            entry.field("span").fail("the object's role gives its span");
+        }
+        if (!overrides.emplace(name.string(), Override{entry}).second) {
+            name.fail("a second override of " + inQuotes(name.string()));
+        }
+    }
+    return overrides;
+}
+
+// The spans the k-th of `count` entries of a name takes: one each, the last all the rest.
+std::vector<std::pair<int, int>> runsTaken(const std::vector<std::pair<int, int>>& runs, int k,
+                                           int count) {
+    if (k >= static_cast<int>(runs.size())) return {};
+    if (k < count - 1) return {runs[static_cast<std::size_t>(k)]};
+    return {runs.begin() + k, runs.end()};
+}
+
+}  // namespace
+
+const nlohmann::json& standardInterfaceTemplate() {
+    static const nlohmann::json parsed = nlohmann::json::parse(kTemplate);
+    return parsed;
+}
+
+namespace {
+
+// The template's objects as elements, read once: most levels take most of them unchanged.
+const std::vector<Element>& templateElements() {
+    static const std::vector<Element> elements = [] {
+        std::vector<Element> read;
+        for (const nlohmann::json& entry : standardInterfaceTemplate())
+            read.push_back(parseElement(JsonNode(entry, "interface.template"), ElementForm{}));
+        return read;
+    }();
+    return elements;
+}
+
+}  // namespace
+
+nlohmann::json mergeOverride(nlohmann::json base, const JsonNode& patch) {
+    patch.expectObject();
+    if (!base.is_object()) base = nlohmann::json::object();
+    for (const auto& [key, value] : patch.json().items()) {
+        const JsonNode field = patch.field(key);
+        if (value.is_null()) {
+            base.erase(key);
+        } else if (key == "children") {
+            base[key] = mergeChildren(base.contains(key) ? base[key] : nlohmann::json(), field);
+        } else if (value.is_object() && base.contains(key) && base[key].is_object()) {
+            base[key] = mergeOverride(base[key], field);
+        } else {
+            base[key] = value;
+        }
+    }
+    return base;
+}
+
+std::vector<InterfaceObject> parseStandardInterface(const JsonNode& node,
+                                                    const std::vector<Scene>& scenes,
+                                                    const VariantTraits& traits,
+                                                    const LookStyles& styles) {
+    node.allowOnly({"template", "overrides"});
+    const JsonNode name = node.field("template");
+    if (name.string() != "standard") name.fail("the one interface template is \"standard\"");
+    std::map<std::string, Override> overrides;
+    if (const auto list = node.optionalField("overrides")) overrides = readOverrides(*list);
+
+    const nlohmann::json& entries = standardInterfaceTemplate();
+    const std::vector<InterfaceObjectSpec> table = interfaceObjectsOf(traits);
+    const SceneFrames frames = sceneFramesOf(scenes);
+    std::map<std::string, int> seen;
+    std::vector<InterfaceObject> objects;
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        const nlohmann::json& entry = entries[e];
+        const std::string objectName = entry["name"].get<std::string>();
+        const int k = seen[objectName]++;
+        const InterfaceObjectSpec* spec = findInterfaceObject(table, objectName);
+        if (!spec || !required(spec->needs, traits, frames)) continue;
+        const int count = static_cast<int>(std::count_if(
+            entries.begin(), entries.end(),
+            [&objectName](const nlohmann::json& e) { return e["name"] == objectName; }));
+        const auto found = overrides.find(objectName);
+        Element element = templateElements()[e];
+        std::string path = joinPath(node.path(), "template");
+        if (found != overrides.end()) {
+            const JsonNode& patch = found->second.patch;
+            nlohmann::json merged =
+                patch.booleanOr("replace", false) ? patch.json() : mergeOverride(entry, patch);
+            merged.erase("replace");
+            found->second.used = true;
+            path = patch.path();
+            element = parseElement(JsonNode(merged, path), ElementForm{false, false, {}, &styles});
+        }
+        for (const auto& [first, last] : runsTaken(runsOf(spec->span, frames), k, count)) {
+            objects.push_back({first, last, element, path});
+        }
+    }
+    for (const auto& [objectName, entry] : overrides) {
+        if (!entry.used) {
+            entry.patch.field("name").fail(inQuotes(objectName) +
+                                           " is not an interface object of the " +
+                                           std::string(traits.name) + " variant");
+        }
+    }
+    return objects;
+}
+
+}  // namespace runtime

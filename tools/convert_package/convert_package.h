@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "runtime/package/kind_catalog.h"
+
+namespace convert {
+
+// The outcome of converting one package: the new text, or why there is none.
+struct Conversion {
+    enum class Outcome { Converted, AlreadyCurrent, Failed };
+    Outcome outcome = Outcome::Failed;
+    std::string text;   // Converted: the format 2 package
+    std::string error;  // Failed: the message, naming the file
+};
+
+// Rewrites a format 1 package in format 2: the flags the loader derives leave `Var`, each
+// scene gets a title, looks written more than once become named looks, equal frames in a
+// row become runs, the interface becomes the standard template and the level's overrides,
+// and the file is pretty-printed. Fields it does not know pass through unchanged. The
+// result is loaded and compared with the original; any difference fails the conversion.
+// A format 2 package is left as it is, so the conversion can run again over every level.
+Conversion convertPackage(std::string_view text, const std::string& fileName,
+                          const runtime::KindCatalog& kinds);
+
+}  // namespace convert
