@@ -37,12 +37,9 @@ platform::DisplayPtr buildElement(const Element& element, const KindRegistry& ki
                                   LevelOperations& level) {
     platform::DisplayPtr built;
     if (element.isKind()) {
-        built = kinds.build(
-            {element, level,
-             [&kinds, &level](const Element& child) { return buildElement(child, kinds, level); },
-             [&kinds](const Element& child, LevelOperations& through) {
-                 return buildElement(child, kinds, through);
-             }});
+        built = kinds.build({element, level, [&kinds, &level](const Element& child) {
+                                 return buildElement(child, kinds, level);
+                             }});
     } else if (element.text) {
         built = buildText(element);
     } else {

@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"EndlessRun",
                [](Json& d) {
                    d["instances"][0]["children"][0]["frames"] =
-                       Json::parse(R"([{"run": 2000000000}])");
+                       Json::parse(R"([{"run": 20000}])");
                },
                "instances[0].children[0].frames[0]", "at most 10000 frames"},
         Broken{"DerivedFlagWrittenToo",
