@@ -18,6 +18,15 @@ RasterWorker::~RasterWorker() {
     thread_.join();
 }
 
+void RasterWorker::start() {
+    {
+        const std::lock_guard lock(mutex_);
+        if (started_) return;
+        started_ = true;
+    }
+    wake_.notify_all();
+}
+
 void RasterWorker::wantNow(const PictureKey& key) {
     {
         const std::lock_guard lock(mutex_);
@@ -54,7 +63,9 @@ bool RasterWorker::hasResults() const {
 
 bool RasterWorker::nextJob(std::unique_lock<std::mutex>& lock, PictureKey& job) {
     wake_.wait(lock, [this] {
-        return stopping_ || !now_.empty() || (!ahead_.empty() && heldBytes_ < heldBytesLimit_);
+        if (stopping_) return true;
+        if (!started_) return false;
+        return !now_.empty() || (!ahead_.empty() && heldBytes_ < heldBytesLimit_);
     });
     if (stopping_) return false;
     std::deque<PictureKey>& queue = now_.empty() ? ahead_ : now_;
@@ -70,6 +81,12 @@ void RasterWorker::run() {
         lock.unlock();
         Result result{job, nullptr, {}};
         result.surface = rasteriseSvg(job.path, job.size, result.error);
+        // In the renderers' own pixel format the drawing thread's upload is a plain copy.
+        if (result.surface)
+            result.surface.reset(
+                SDL_ConvertSurfaceFormat(result.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!result.surface && result.error.empty())
+            result.error = "cannot convert picture " + job.path + ": " + SDL_GetError();
         lock.lock();
         heldBytes_ += job.bytes();
         results_.push_back(std::move(result));
