@@ -128,16 +128,17 @@ BENCHMARK_CAPTURE(BM_EnterEverySceneAfterTheTitle, coin_star, std::string("coin_
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// Each scene is entered from the first room right after it was shown once, so its pictures
-// are made and kept; that entry (the jump and its first frame) is timed against a frame of
-// the scene already shown.
+// Each scene is entered right after it was shown once, so its pictures are made and kept,
+// from frame 2 of the timeline, where nothing with a picture stands (so the entry builds the
+// interface as well: an upper bound of an entry between two game scenes); that entry (the
+// jump and its first frame) is timed against a frame of the scene already shown.
 void BM_EnterCachedScene(benchmark::State& state, const std::string& folder,
                          const std::string& package) {
     ShownLevel shown(folder, package);
     Window window;
     Renderer renderer(window.target.get(), shown.logger, kSource + "/assets", window.surface.get());
     const std::vector<int> frames = shown.sceneFrames();
-    const int room = shown.level->frameOfLabel("p1");
+    constexpr int kBare = 2;
     const auto timedDraw = [&] {
         const auto start = Clock::now();
         renderer.draw(shown.host.stage());
@@ -151,7 +152,7 @@ void BM_EnterCachedScene(benchmark::State& state, const std::string& folder,
             state.PauseTiming();
             shown.level->gotoAndStop(scene);
             renderer.draw(shown.host.stage());
-            shown.level->gotoAndStop(room);
+            shown.level->gotoAndStop(kBare);
             renderer.draw(shown.host.stage());
             state.ResumeTiming();
             const auto start = Clock::now();

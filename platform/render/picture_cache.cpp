@@ -9,7 +9,7 @@ PictureCache::PictureCache(SDL_Renderer* target, Logger& logger, Rasterising mod
     : target_(target),
       logger_(logger),
       budget_(budgetBytes),
-      worker_(mode == Rasterising::InBackground ? std::make_unique<RasterWorker>(budgetBytes / 2)
+      worker_(mode == Rasterising::InBackground ? std::make_unique<RasterWorker>(budgetBytes / 4)
                                                 : nullptr) {}
 
 SDL_Texture* PictureCache::get(const std::string& path, PixelSize size) {
