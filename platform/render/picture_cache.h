@@ -29,7 +29,7 @@ enum class Rasterising {
 // has, or not at all, until the worker delivers it; the worker begins after the first frame.
 class PictureCache {
 public:
-    static constexpr std::size_t kDefaultBudget = 12u << 20;
+    static constexpr std::size_t kDefaultBudget = 10u << 20;
     // Larger pictures are not drawn: no look needs one, and a bad box must not exhaust memory.
     static constexpr int kMaxSide = 4096;
     // Pictures delivered by the worker are made textures up to this much a frame, so that

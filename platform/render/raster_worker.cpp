@@ -81,12 +81,6 @@ void RasterWorker::run() {
         lock.unlock();
         Result result{job, nullptr, {}};
         result.surface = rasteriseSvg(job.path, job.size, result.error);
-        // In the renderers' own pixel format the drawing thread's upload is a plain copy.
-        if (result.surface)
-            result.surface.reset(
-                SDL_ConvertSurfaceFormat(result.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        if (!result.surface && result.error.empty())
-            result.error = "cannot convert picture " + job.path + ": " + SDL_GetError();
         lock.lock();
         heldBytes_ += job.bytes();
         results_.push_back(std::move(result));
