@@ -60,7 +60,7 @@ void MenuClip::placeTitle() {
     });
     place(kTitleFrame, kTitleFrame, [] {
         auto title =
-            looks::text("title_txt", {40, 24, 720, 90}, "Escape Rooms", 64, looks::kTitleColor);
+            looks::text("title_txt", {40, 60, 720, 80}, "Escape Rooms", 56, looks::kTitleColor);
         title->setBold(true);
         return title;
     });

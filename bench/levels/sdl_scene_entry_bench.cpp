@@ -3,16 +3,20 @@
 // - BM_RasteriseSvg: one SVG picture drawn into a surface at a size (the worker's work).
 // - BM_EnterEverySceneAfterTheTitle: a level's title shows for a second of real time, then
 //   every scene is entered in turn at 24 frames a second; `worst_frame_ms` is the longest
-//   frame (the jump, the scene's build, the textures taken in and the drawing). Target: at
-//   most 41.7 ms.
+//   frame (the jump, the scene's build, the textures taken in and the drawing) on the wall
+//   clock, `worst_frame_cpu_ms` the most processor time the drawing thread spent on one
+//   (what a machine busy with other work does not inflate). Target: at most 41.7 ms.
 // - BM_EnterCachedScene: entering a scene whose pictures are all made, jump and first frame;
 //   `entry_ms` is that cost above the frame drawn for the scene already shown. Target: 1 ms.
-// Run: build/release/bench/sdl_scene_entry_bench (the level packages of the source tree).
+// Run: build/release/bench/sdl_scene_entry_bench (the levels and art of the source tree, or,
+// with LEVELS_SOURCE=DIR, of another checkout).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <thread>
 
 #include "app/kinds_catalog.h"
@@ -27,11 +31,19 @@ namespace {
 using namespace platform;
 using Clock = std::chrono::steady_clock;
 
-const std::string kSource = GAME_SOURCE_DIR;
+const std::string kSource =
+    std::getenv("LEVELS_SOURCE") ? std::getenv("LEVELS_SOURCE") : GAME_SOURCE_DIR;
 constexpr PixelSize kWindow{1280, 768};
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Processor time of the calling thread, in milliseconds.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 struct Window {
@@ -81,7 +93,7 @@ BENCHMARK_CAPTURE(BM_RasteriseSvg, level_button, std::string("assets/art/shell_l
 void BM_EnterEverySceneAfterTheTitle(benchmark::State& state, const std::string& folder,
                                      const std::string& package) {
     const auto frame = std::chrono::microseconds(41667);
-    double worst = 0;
+    double worst = 0, worstCpu = 0;
     std::size_t scenes = 0;
     for (auto _ : state) {
         ShownLevel shown(folder, package);
@@ -94,14 +106,17 @@ void BM_EnterEverySceneAfterTheTitle(benchmark::State& state, const std::string&
         scenes = frames.size();
         for (const int scene : frames) {
             const auto start = Clock::now();
+            const double cpuStart = threadCpuMs();
             shown.level->gotoAndStop(scene);
             renderer.draw(shown.host.stage());
             SDL_RenderFlush(window.target.get());
             worst = std::max(worst, msSince(start));
+            worstCpu = std::max(worstCpu, threadCpuMs() - cpuStart);
             std::this_thread::sleep_until(start + frame);
         }
     }
     state.counters["worst_frame_ms"] = worst;
+    state.counters["worst_frame_cpu_ms"] = worstCpu;
     state.counters["scenes"] = static_cast<double>(scenes);
 }
 BENCHMARK_CAPTURE(BM_EnterEverySceneAfterTheTitle, oyster, std::string("oyster"),
@@ -113,16 +128,17 @@ BENCHMARK_CAPTURE(BM_EnterEverySceneAfterTheTitle, coin_star, std::string("coin_
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// Each scene is entered from the first room right after it was shown once, so its pictures
-// are made and kept; that entry (the jump and its first frame) is timed against a frame of
-// the scene already shown.
+// Each scene is entered right after it was shown once, so its pictures are made and kept,
+// from frame 2 of the timeline, where nothing with a picture stands (so the entry builds the
+// interface as well: an upper bound of an entry between two game scenes); that entry (the
+// jump and its first frame) is timed against a frame of the scene already shown.
 void BM_EnterCachedScene(benchmark::State& state, const std::string& folder,
                          const std::string& package) {
     ShownLevel shown(folder, package);
     Window window;
     Renderer renderer(window.target.get(), shown.logger, kSource + "/assets", window.surface.get());
     const std::vector<int> frames = shown.sceneFrames();
-    const int room = shown.level->frameOfLabel("p1");
+    constexpr int kBare = 2;
     const auto timedDraw = [&] {
         const auto start = Clock::now();
         renderer.draw(shown.host.stage());
@@ -136,7 +152,7 @@ void BM_EnterCachedScene(benchmark::State& state, const std::string& folder,
             state.PauseTiming();
             shown.level->gotoAndStop(scene);
             renderer.draw(shown.host.stage());
-            shown.level->gotoAndStop(room);
+            shown.level->gotoAndStop(kBare);
             renderer.draw(shown.host.stage());
             state.ResumeTiming();
             const auto start = Clock::now();

@@ -9,7 +9,7 @@ PictureCache::PictureCache(SDL_Renderer* target, Logger& logger, Rasterising mod
     : target_(target),
       logger_(logger),
       budget_(budgetBytes),
-      worker_(mode == Rasterising::InBackground ? std::make_unique<RasterWorker>(budgetBytes / 2)
+      worker_(mode == Rasterising::InBackground ? std::make_unique<RasterWorker>(budgetBytes / 4)
                                                 : nullptr) {}
 
 SDL_Texture* PictureCache::get(const std::string& path, PixelSize size) {
@@ -92,8 +92,18 @@ void PictureCache::expect(const std::vector<PictureKey>& keys) {
 
 void PictureCache::beginFrame() {
     if (!worker_) return;
+    // The first picture goes out before the worker takes a share of the processor: at
+    // start-up the window shows at once, and its pictures follow in the next frames.
+    if (frame_ > 1) worker_->start();
     for (RasterWorker::Result& result : worker_->takeResults())
+        arrived_.push_back(std::move(result));
+    std::size_t uploaded = 0;
+    while (!arrived_.empty() && uploaded < kUploadPerFrame) {
+        RasterWorker::Result& result = arrived_.front();
+        uploaded += result.key.bytes();
         store(result.key, std::move(result.surface), result.error);
+        arrived_.pop_front();
+    }
 }
 
 void PictureCache::endFrame() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -25,12 +26,15 @@ enum class Rasterising {
 // Textures of SVG pictures at the pixel sizes they are drawn at, kept within a byte budget:
 // when it is exceeded the pictures unused for longest go first, but never one drawn in the
 // current frame. In the background mode a picture not ready yet is drawn at another size it
-// has, or not at all, until the worker delivers it.
+// has, or not at all, until the worker delivers it; the worker begins after the first frame.
 class PictureCache {
 public:
-    static constexpr std::size_t kDefaultBudget = 24u << 20;
+    static constexpr std::size_t kDefaultBudget = 10u << 20;
     // Larger pictures are not drawn: no look needs one, and a bad box must not exhaust memory.
     static constexpr int kMaxSide = 4096;
+    // Pictures delivered by the worker are made textures up to this much a frame, so that
+    // many arriving at once do not make one long frame.
+    static constexpr std::size_t kUploadPerFrame = 4u << 20;
 
     PictureCache(SDL_Renderer* target, Logger& logger, Rasterising mode,
                  std::size_t budgetBytes = kDefaultBudget);
@@ -45,7 +49,7 @@ public:
     // Lets pictures go while the budget is exceeded; called after a frame is drawn.
     void endFrame();
     // The worker has pictures not yet taken in: a new frame would show them.
-    bool hasDeliveries() const { return worker_ && worker_->hasResults(); }
+    bool hasDeliveries() const { return !arrived_.empty() || (worker_ && worker_->hasResults()); }
 
     // The file cannot be drawn (reported once).
     bool isBroken(const std::string& path) const { return broken_.contains(path); }
@@ -69,6 +73,7 @@ private:
     std::size_t budget_;
     std::unique_ptr<RasterWorker> worker_;
     std::map<PictureKey, Entry> entries_;
+    std::deque<RasterWorker::Result> arrived_;
     std::set<PictureKey> asked_;
     std::set<std::string> broken_;
     std::size_t bytes_ = 0;

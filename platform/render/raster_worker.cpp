@@ -18,6 +18,15 @@ RasterWorker::~RasterWorker() {
     thread_.join();
 }
 
+void RasterWorker::start() {
+    {
+        const std::lock_guard lock(mutex_);
+        if (started_) return;
+        started_ = true;
+    }
+    wake_.notify_all();
+}
+
 void RasterWorker::wantNow(const PictureKey& key) {
     {
         const std::lock_guard lock(mutex_);
@@ -54,7 +63,9 @@ bool RasterWorker::hasResults() const {
 
 bool RasterWorker::nextJob(std::unique_lock<std::mutex>& lock, PictureKey& job) {
     wake_.wait(lock, [this] {
-        return stopping_ || !now_.empty() || (!ahead_.empty() && heldBytes_ < heldBytesLimit_);
+        if (stopping_) return true;
+        if (!started_) return false;
+        return !now_.empty() || (!ahead_.empty() && heldBytes_ < heldBytesLimit_);
     });
     if (stopping_) return false;
     std::deque<PictureKey>& queue = now_.empty() ? ahead_ : now_;

@@ -27,6 +27,7 @@ public:
     };
 
     // Pictures made ahead of need wait while this many bytes of results are not yet taken.
+    // Nothing is drawn before start(): the work asked for waits.
     explicit RasterWorker(std::size_t heldBytesLimit);
     ~RasterWorker();
     RasterWorker(const RasterWorker&) = delete;
@@ -35,6 +36,7 @@ public:
     void wantNow(const PictureKey& key);
     // Replaces what was asked for ahead of need and not yet begun.
     void wantAhead(std::vector<PictureKey> keys);
+    void start();
     std::vector<Result> takeResults();
     bool hasResults() const;
 
@@ -49,6 +51,7 @@ private:
     std::deque<PictureKey> ahead_;
     std::vector<Result> results_;
     std::size_t heldBytes_ = 0;
+    bool started_ = false;
     bool stopping_ = false;
     std::thread thread_;
 };

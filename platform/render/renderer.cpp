@@ -56,7 +56,6 @@ void Renderer::draw(const Stage& stage, const AdView& ads) {
     clip_ = {0, 0, output.width, output.height};
     painter_.clear(kStageColour);
     pictures_.beginFrame();
-    planPictures(stage, output);
     masks_.clear();
     collectMasks(stage);
     std::sort(masks_.begin(), masks_.end());
@@ -64,6 +63,8 @@ void Renderer::draw(const Stage& stage, const AdView& ads) {
     for (const DisplayPtr& child : stage.children()) drawObject(*child, stageToOutput_, 1);
     painter_.setClip(nullptr);
     drawAdPlaceholders(painter_, texts_, ads, stageToOutput_, textPixelsPerUnit_);
+    // After the frame, whose own pictures are then asked for already.
+    planPictures(stage, output);
     texts_.endFrame();
     pictures_.endFrame();
 }
@@ -124,8 +125,13 @@ void Renderer::drawLook(const Look& look, const Matrix& toOutput, double alpha) 
 }
 
 // False when the picture cannot be drawn, so the look's shape stands in; a picture still
-// being made shows nothing.
+// being made, or out of sight, shows nothing.
 bool Renderer::drawPicture(const Look& look, const Matrix& toOutput, double alpha) {
+    // A picture outside the output (a panel waiting off the stage) is not made at all.
+    const Rect onOutput = toOutput.applyToRect(look.box);
+    if (onOutput.right() <= clip_.x || onOutput.bottom() <= clip_.y ||
+        onOutput.x >= clip_.x + clip_.w || onOutput.y >= clip_.y + clip_.h)
+        return true;
     const PixelSize size{picturePixels(look.box.width * std::hypot(toOutput.a, toOutput.b)),
                          picturePixels(look.box.height * std::hypot(toOutput.c, toOutput.d))};
     const std::string& file = pictureFile(look.svg);

@@ -18,11 +18,25 @@ PicturePlan::PicturePlan(const LevelPackage& package) : package_(package) {
     for (const Clue& clue : package.clues) collect(clue.element, byScene_[clue.scene]);
 }
 
-// Every frame's picture counts: a reveal's later frames are drawn on that same scene.
-void PicturePlan::collect(const Element& element, std::vector<platform::PictureUse>& uses) const {
+namespace {
+
+// Where an element is first placed, on the stage or off it (a panel waiting to slide in).
+bool onStage(const platform::Rect& box, platform::Point at) {
+    return at.x + box.right() > 0 && at.y + box.bottom() > 0 &&
+           at.x + box.x < platform::Stage::kWidth && at.y + box.y < platform::Stage::kHeight;
+}
+
+}  // namespace
+
+// Every frame's picture counts: a reveal's later frames are drawn on that same scene. What is
+// placed off the stage is left to the frame that brings it in.
+void PicturePlan::collect(const Element& element, std::vector<platform::PictureUse>& uses,
+                          platform::Point parent) const {
+    const platform::Point at{parent.x + element.x, parent.y + element.y};
     for (const platform::Look& look : element.looks)
-        if (!look.svg.empty()) uses.push_back({look.svg, look.box.width, look.box.height});
-    for (const Element& child : element.children) collect(child, uses);
+        if (!look.svg.empty() && onStage(look.box, at))
+            uses.push_back({look.svg, look.box.width, look.box.height});
+    for (const Element& child : element.children) collect(child, uses, at);
 }
 
 std::vector<std::string> PicturePlan::viewsOf(std::size_t room) const {

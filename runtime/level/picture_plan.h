@@ -20,7 +20,8 @@ public:
     std::vector<platform::PictureUse> near(const std::string& label) const;
 
 private:
-    void collect(const Element& element, std::vector<platform::PictureUse>& uses) const;
+    void collect(const Element& element, std::vector<platform::PictureUse>& uses,
+                 platform::Point parent = {}) const;
     std::vector<std::string> sceneOrder(const std::string& label) const;
     std::vector<std::string> viewsOf(std::size_t room) const;
     long roomOf(const std::string& label) const;
