@@ -25,6 +25,7 @@ TEST(RippleForms, EveryLevelPlacesOneFormWhoseEndsShowNothing) {
     const runtime::KindRegistry kinds = app::gameKinds();
     for (const fs::directory_entry& level :
          fs::directory_iterator(fs::path(GAME_SOURCE_DIR) / "levels")) {
+        if (!level.is_directory()) continue;  // the art direction beside the levels
         for (const fs::directory_entry& file : fs::directory_iterator(level.path())) {
             const std::string name = file.path().filename().string();
             if (name.rfind("Game", 0) != 0 || file.path().extension() != ".json") continue;
