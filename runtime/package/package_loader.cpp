@@ -33,6 +33,10 @@ LoadResult loadPackageText(std::string_view text, std::string fileName, const Ki
         document = parseDocument(text);
         if (art) resolvePictures(document, *art);
         LevelPackage package = parsePackage(JsonNode(document, ""));
+        // The interface template names its pictures as a package would.
+        if (art)
+            for (InterfaceObject& object : package.interfaceObjects)
+                resolveElementPictures(object.element, object.path, *art);
         if (package.format >= 2) declareDerivedFlags(package, kinds);
         checkWhole(package, kinds);
         return package;

@@ -53,6 +53,17 @@ std::string readPicture(const std::string& path, std::string_view name,
     return text.str();
 }
 
+// The whole path of the picture `name` at the field `path`, checked.
+std::string resolvedPicture(const std::string& path, const std::string& name,
+                            const ArtFolders& folders) {
+    const std::filesystem::path file = pictureFile(path, name, folders);
+    const std::string problem = svgProblem(readPicture(path, name, file));
+    if (!problem.empty())
+        failAt(path, "the picture " + inQuotes(name) + " is not a usable SVG file: " + problem);
+    // Whole paths: the picture is found whatever folder the game runs in.
+    return std::filesystem::absolute(file).lexically_normal().string();
+}
+
 void resolveAt(nlohmann::json& value, const std::string& path, const ArtFolders& folders) {
     if (value.is_array()) {
         for (std::size_t i = 0; i < value.size(); ++i)
@@ -69,13 +80,7 @@ void resolveAt(nlohmann::json& value, const std::string& path, const ArtFolders&
         const std::string name = child.get<std::string>();
         // An empty name takes the picture away, as a frame may.
         if (name.empty()) continue;
-        const std::filesystem::path file = pictureFile(childPath, name, folders);
-        const std::string problem = svgProblem(readPicture(childPath, name, file));
-        if (!problem.empty())
-            failAt(childPath,
-                   "the picture " + inQuotes(name) + " is not a usable SVG file: " + problem);
-        // Whole paths: the picture is found whatever folder the game runs in.
-        child = std::filesystem::absolute(file).lexically_normal().string();
+        child = resolvedPicture(childPath, name, folders);
     }
 }
 
@@ -183,6 +188,14 @@ ArtFolders artFoldersFor(const std::filesystem::path& packageFile) {
 
 void resolvePictures(nlohmann::json& document, const ArtFolders& folders) {
     resolveAt(document, "", folders);
+}
+
+void resolveElementPictures(Element& element, const std::string& path, const ArtFolders& folders) {
+    for (platform::Look& look : element.looks)
+        if (!look.svg.empty() && !std::filesystem::path(look.svg).is_absolute())
+            look.svg = resolvedPicture(joinPath(path, "svg"), look.svg, folders);
+    for (Element& child : element.children)
+        resolveElementPictures(child, joinPath(path, child.name), folders);
 }
 
 std::string svgProblem(std::string_view text) {

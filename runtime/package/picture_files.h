@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/package/elements.h"
+
 namespace runtime {
 
 // Where a level's pictures are: its own, and those several levels share.
@@ -24,6 +26,10 @@ ArtFolders artFoldersFor(const std::filesystem::path& packageFile);
 // "shared/door.svg" in the shared one), that the file is there and that it holds an SVG
 // picture. Fails with a PackageProblem at the field.
 void resolvePictures(nlohmann::json& document, const ArtFolders& folders);
+
+// The same for the pictures of a built element and its children that are still named (those
+// the interface template gives); `path` names the element in messages.
+void resolveElementPictures(Element& element, const std::string& path, const ArtFolders& folders);
 
 // Empty when `text` is a whole SVG document with a size, else what is wrong with it.
 std::string svgProblem(std::string_view text);

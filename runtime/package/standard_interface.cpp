@@ -25,7 +25,8 @@ constexpr const char* kTemplate = R"json(
       "outline": "#3A2A10",
       "outline_width": 2,
       "corner_radius": 10,
-      "caption_color": "#1A1A1A"
+      "caption_color": "#1A1A1A",
+      "svg": "shared/shell_button_gold_wide.svg"
     }
   },
   {
@@ -41,7 +42,8 @@ constexpr const char* kTemplate = R"json(
       "outline": "#3A2A10",
       "outline_width": 2,
       "corner_radius": 10,
-      "caption_color": "#1A1A1A"
+      "caption_color": "#1A1A1A",
+      "svg": "shared/shell_button_gold_wide.svg"
     }
   },
   {
@@ -57,7 +59,8 @@ constexpr const char* kTemplate = R"json(
       "outline": "#3A2A10",
       "outline_width": 2,
       "corner_radius": 10,
-      "caption_color": "#1A1A1A"
+      "caption_color": "#1A1A1A",
+      "svg": "shared/shell_button_gold_wide.svg"
     }
   },
   {
@@ -67,7 +70,8 @@ constexpr const char* kTemplate = R"json(
       "box": [0, 400, 800, 80],
       "fill": "#1E1E28",
       "outline": "#F0E6C8",
-      "outline_width": 2
+      "outline_width": 2,
+      "svg": "shared/ui_bar.svg"
     },
     "children": [
       {"name": "mc", "x": 0, "y": 440},
@@ -81,9 +85,9 @@ constexpr const char* kTemplate = R"json(
           "fill": "#50506A",
           "outline": "#F0E6C8",
           "outline_width": 2,
-          "caption": "<",
           "caption_color": "#FFFFFF",
-          "caption_size": 24
+          "caption_size": 24,
+          "svg": "shared/ui_bar_left.svg"
         }
       },
       {
@@ -96,9 +100,9 @@ constexpr const char* kTemplate = R"json(
           "fill": "#50506A",
           "outline": "#F0E6C8",
           "outline_width": 2,
-          "caption": ">",
           "caption_color": "#FFFFFF",
-          "caption_size": 24
+          "caption_size": 24,
+          "svg": "shared/ui_bar_right.svg"
         }
       }
     ]
@@ -120,7 +124,8 @@ constexpr const char* kTemplate = R"json(
           "outline": "#3A2A10",
           "outline_width": 2,
           "corner_radius": 10,
-          "caption_color": "#1A1A1A"
+          "caption_color": "#1A1A1A",
+          "svg": "shared/shell_button_gold_wide.svg"
         }
       }
     ]
@@ -135,9 +140,9 @@ constexpr const char* kTemplate = R"json(
       "fill": "#E8D8A8",
       "outline": "#3A2A10",
       "outline_width": 2,
-      "caption": "?",
       "caption_color": "#1A1A1A",
-      "caption_size": 26
+      "caption_size": 26,
+      "svg": "shared/ui_help.svg"
     }
   },
   {
@@ -149,7 +154,8 @@ constexpr const char* kTemplate = R"json(
       "fill": "#F4ECD8",
       "outline": "#3A2A10",
       "outline_width": 3,
-      "corner_radius": 16
+      "corner_radius": 16,
+      "svg": "shared/ui_panel_options.svg"
     },
     "children": [
       {
@@ -159,15 +165,18 @@ constexpr const char* kTemplate = R"json(
         "look": {
           "shape": "rounded",
           "box": [0, 0, 100, 50],
-          "caption": "",
           "caption_size": 16,
           "fill": "#E8D8A8",
           "outline": "#3A2A10",
           "outline_width": 2,
-          "corner_radius": 10,
-          "caption_color": "#1A1A1A"
+          "corner_radius": 8,
+          "caption_color": "#1A1A1A",
+          "svg": "shared/shell_button_gold_small.svg"
         },
-        "frames": [{"caption": "sound on"}, {"caption": "muted"}]
+        "frames": [
+          {"caption": "sound on"},
+          {"caption": "muted"}
+        ]
       },
       {
         "name": "pauseBtn",
@@ -182,7 +191,8 @@ constexpr const char* kTemplate = R"json(
           "outline": "#3A2A10",
           "outline_width": 2,
           "corner_radius": 10,
-          "caption_color": "#1A1A1A"
+          "caption_color": "#1A1A1A",
+          "svg": "shared/shell_button_gold_small.svg"
         }
       },
       {
@@ -198,7 +208,8 @@ constexpr const char* kTemplate = R"json(
           "outline": "#3A2A10",
           "outline_width": 2,
           "corner_radius": 10,
-          "caption_color": "#1A1A1A"
+          "caption_color": "#1A1A1A",
+          "svg": "shared/shell_button_gold_small.svg"
         }
       },
       {
@@ -208,13 +219,13 @@ constexpr const char* kTemplate = R"json(
         "look": {
           "shape": "rounded",
           "box": [0, 0, 40, 40],
-          "caption": "x",
           "caption_size": 18,
           "fill": "#E8D8A8",
           "outline": "#3A2A10",
           "outline_width": 2,
           "corner_radius": 10,
-          "caption_color": "#1A1A1A"
+          "caption_color": "#1A1A1A",
+          "svg": "shared/ui_close.svg"
         }
       }
     ]
@@ -232,7 +243,8 @@ constexpr const char* kTemplate = R"json(
       "outline": "#3A2A10",
       "outline_width": 2,
       "corner_radius": 10,
-      "caption_color": "#1A1A1A"
+      "caption_color": "#1A1A1A",
+      "svg": "shared/shell_button_gold_small.svg"
     }
   },
   {
@@ -246,9 +258,9 @@ constexpr const char* kTemplate = R"json(
       "outline": "#3A2A10",
       "outline_width": 2,
       "corner_radius": 10,
-      "caption": "<",
       "caption_color": "#1A1A1A",
-      "caption_size": 28
+      "caption_size": 28,
+      "svg": "shared/ui_nav_left.svg"
     }
   },
   {
@@ -262,9 +274,9 @@ constexpr const char* kTemplate = R"json(
       "outline": "#3A2A10",
       "outline_width": 2,
       "corner_radius": 10,
-      "caption": ">",
       "caption_color": "#1A1A1A",
-      "caption_size": 28
+      "caption_size": 28,
+      "svg": "shared/ui_nav_right.svg"
     }
   },
   {
@@ -281,7 +293,12 @@ constexpr const char* kTemplate = R"json(
     },
     "frames": [
       {},
-      {"fill": "#A09070", "caption": "locked", "caption_color": "#1A1A1A", "caption_size": 12},
+      {
+        "fill": "#A09070",
+        "caption": "locked",
+        "caption_color": "#1A1A1A",
+        "caption_size": 12
+      },
       {"fill": "#50505A", "outline": "#707080"}
     ],
     "children": [
@@ -308,7 +325,13 @@ constexpr const char* kTemplate = R"json(
         "children": [
           {
             "name": "txt",
-            "text": {"box": [0, 0, 20, 24], "size": 18, "color": "#1A1A1A", "align": "centre", "bold": true}
+            "text": {
+              "box": [0, 0, 20, 24],
+              "size": 18,
+              "color": "#1A1A1A",
+              "align": "centre",
+              "bold": true
+            }
           }
         ]
       }
@@ -328,7 +351,12 @@ constexpr const char* kTemplate = R"json(
     },
     "frames": [
       {},
-      {"fill": "#A09070", "caption": "locked", "caption_color": "#1A1A1A", "caption_size": 12},
+      {
+        "fill": "#A09070",
+        "caption": "locked",
+        "caption_color": "#1A1A1A",
+        "caption_size": 12
+      },
       {"fill": "#50505A", "outline": "#707080"}
     ],
     "children": [
@@ -355,7 +383,13 @@ constexpr const char* kTemplate = R"json(
         "children": [
           {
             "name": "txt",
-            "text": {"box": [0, 0, 20, 24], "size": 18, "color": "#1A1A1A", "align": "centre", "bold": true}
+            "text": {
+              "box": [0, 0, 20, 24],
+              "size": 18,
+              "color": "#1A1A1A",
+              "align": "centre",
+              "bold": true
+            }
           }
         ]
       }
@@ -375,7 +409,12 @@ constexpr const char* kTemplate = R"json(
     },
     "frames": [
       {},
-      {"fill": "#A09070", "caption": "locked", "caption_color": "#1A1A1A", "caption_size": 12},
+      {
+        "fill": "#A09070",
+        "caption": "locked",
+        "caption_color": "#1A1A1A",
+        "caption_size": 12
+      },
       {"fill": "#50505A", "outline": "#707080"}
     ],
     "children": [
@@ -402,7 +441,13 @@ constexpr const char* kTemplate = R"json(
         "children": [
           {
             "name": "txt",
-            "text": {"box": [0, 0, 20, 24], "size": 18, "color": "#1A1A1A", "align": "centre", "bold": true}
+            "text": {
+              "box": [0, 0, 20, 24],
+              "size": 18,
+              "color": "#1A1A1A",
+              "align": "centre",
+              "bold": true
+            }
           }
         ]
       }
@@ -422,7 +467,12 @@ constexpr const char* kTemplate = R"json(
     },
     "frames": [
       {},
-      {"fill": "#A09070", "caption": "locked", "caption_color": "#1A1A1A", "caption_size": 12},
+      {
+        "fill": "#A09070",
+        "caption": "locked",
+        "caption_color": "#1A1A1A",
+        "caption_size": 12
+      },
       {"fill": "#50505A", "outline": "#707080"}
     ],
     "children": [
@@ -439,7 +489,13 @@ constexpr const char* kTemplate = R"json(
         "children": [
           {
             "name": "txt",
-            "text": {"box": [0, 0, 20, 24], "size": 18, "color": "#1A1A1A", "align": "centre", "bold": true}
+            "text": {
+              "box": [0, 0, 20, 24],
+              "size": 18,
+              "color": "#1A1A1A",
+              "align": "centre",
+              "bold": true
+            }
           }
         ]
       }
@@ -459,7 +515,12 @@ constexpr const char* kTemplate = R"json(
     },
     "frames": [
       {},
-      {"fill": "#A09070", "caption": "locked", "caption_color": "#1A1A1A", "caption_size": 12},
+      {
+        "fill": "#A09070",
+        "caption": "locked",
+        "caption_color": "#1A1A1A",
+        "caption_size": 12
+      },
       {"fill": "#50505A", "outline": "#707080"}
     ],
     "children": [
@@ -476,71 +537,114 @@ constexpr const char* kTemplate = R"json(
         "children": [
           {
             "name": "txt",
-            "text": {"box": [0, 0, 20, 24], "size": 18, "color": "#1A1A1A", "align": "centre", "bold": true}
+            "text": {
+              "box": [0, 0, 20, 24],
+              "size": 18,
+              "color": "#1A1A1A",
+              "align": "centre",
+              "bold": true
+            }
           }
         ]
       }
     ]
   },
-  {"name": "hand", "frames": [{}, {}, {}, {}]},
+  {
+    "name": "hand",
+    "frames": [
+      {},
+      {},
+      {},
+      {}
+    ]
+  },
   {
     "name": "time_txt",
     "x": 620,
     "y": 18,
-    "text": {"box": [0, 0, 100, 26], "size": 20, "color": "#FFFFFF", "align": "right", "bold": true}
+    "text": {
+      "box": [0, 0, 100, 26],
+      "size": 20,
+      "color": "#FFFFFF",
+      "align": "right",
+      "bold": true
+    }
   },
   {
     "name": "walk",
     "x": -850,
     "look": {
       "shape": "rounded",
-      "box": [60, 20, 680, 360],
+      "box": [60, 58, 680, 336],
       "fill": "#F4ECD8",
       "outline": "#3A2A10",
       "outline_width": 3,
-      "corner_radius": 16
+      "corner_radius": 16,
+      "svg": "shared/ui_panel_walk.svg"
     },
     "children": [
       {
         "name": "content",
         "x": 90,
-        "y": 40,
-        "text": {"box": [0, 0, 560, 1400], "size": 15, "color": "#1A1A1A", "wrap": true}
+        "y": 76,
+        "text": {"box": [0, 0, 560, 920], "size": 15, "color": "#1A1A1A", "wrap": true}
       },
-      {"name": "window", "x": 90, "y": 40, "look": {"shape": "rectangle", "box": [0, 0, 560, 320]}},
+      {
+        "name": "window",
+        "x": 90,
+        "y": 76,
+        "look": {"shape": "rectangle", "box": [0, 0, 560, 300]}
+      },
       {
         "name": "track",
-        "x": 680,
-        "y": 60,
-        "look": {"shape": "rectangle", "box": [0, 0, 10, 260], "fill": "#C8B890"}
+        "x": 690,
+        "y": 116,
+        "look": {
+          "shape": "rectangle",
+          "box": [0, 0, 10, 230],
+          "fill": "#C8B890",
+          "svg": "shared/ui_track.svg"
+        }
       },
       {
         "name": "thumb",
-        "x": 675,
-        "y": 60,
-        "look": {"shape": "rounded", "box": [0, 0, 20, 40], "fill": "#6A5A3A", "corner_radius": 6}
+        "x": 685,
+        "y": 116,
+        "look": {
+          "shape": "rounded",
+          "box": [0, 0, 20, 40],
+          "fill": "#6A5A3A",
+          "corner_radius": 6,
+          "svg": "shared/ui_thumb.svg"
+        }
       },
       {
         "name": "closeBtn",
-        "x": 690,
-        "y": 28,
+        "x": 686,
+        "y": 66,
         "look": {
           "shape": "rounded",
           "box": [0, 0, 40, 40],
-          "caption": "x",
           "caption_size": 18,
           "fill": "#E8D8A8",
           "outline": "#3A2A10",
           "outline_width": 2,
           "corner_radius": 10,
-          "caption_color": "#1A1A1A"
+          "caption_color": "#1A1A1A",
+          "svg": "shared/ui_close.svg"
         }
       }
     ]
   },
   {
     "name": "effect_mc",
-    "look": {"shape": "ellipse", "box": [-6, -6, 12, 12], "fill": "#FFFFFF00", "outline": "#FFFFFFDC", "outline_width": 3},
+    "look": {
+      "shape": "ellipse",
+      "box": [-6, -6, 12, 12],
+      "fill": "#FFFFFF00",
+      "outline": "#FFFFFFDC",
+      "outline_width": 3
+    },
     "frames": [
       {"shape": "none"},
       {"box": [-6, -6, 12, 12], "outline": "#FFFFFFDC"},
@@ -571,7 +675,8 @@ constexpr const char* kTemplate = R"json(
       "outline": "#3A2A10",
       "outline_width": 2,
       "corner_radius": 10,
-      "caption_color": "#1A1A1A"
+      "caption_color": "#1A1A1A",
+      "svg": "shared/shell_button_gold_small.svg"
     }
   },
   {
@@ -587,7 +692,8 @@ constexpr const char* kTemplate = R"json(
       "outline": "#3A2A10",
       "outline_width": 2,
       "corner_radius": 10,
-      "caption_color": "#1A1A1A"
+      "caption_color": "#1A1A1A",
+      "svg": "shared/shell_button_gold_small.svg"
     }
   },
   {
@@ -603,7 +709,8 @@ constexpr const char* kTemplate = R"json(
       "outline": "#3A2A10",
       "outline_width": 2,
       "corner_radius": 10,
-      "caption_color": "#1A1A1A"
+      "caption_color": "#1A1A1A",
+      "svg": "shared/shell_button_gold_wide.svg"
     }
   },
   {
@@ -619,16 +726,26 @@ constexpr const char* kTemplate = R"json(
       "outline": "#3A2A10",
       "outline_width": 2,
       "corner_radius": 10,
-      "caption_color": "#1A1A1A"
+      "caption_color": "#1A1A1A",
+      "svg": "shared/shell_button_gold_wide.svg"
     }
   },
   {
     "name": "score_txt",
     "x": 250,
     "y": 192,
-    "text": {"box": [0, 0, 300, 50], "size": 36, "color": "#F8E040", "align": "centre", "bold": true}
+    "text": {
+      "box": [0, 0, 300, 50],
+      "size": 36,
+      "color": "#F8E040",
+      "align": "centre",
+      "bold": true
+    }
   },
-  {"name": "black_mc", "look": {"shape": "rectangle", "box": [0, 0, 800, 480], "fill": "#000000"}}
+  {
+    "name": "black_mc",
+    "look": {"shape": "rectangle", "box": [0, 0, 800, 480], "fill": "#000000"}
+  }
 ]
 )json";
 

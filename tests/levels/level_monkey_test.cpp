@@ -79,6 +79,8 @@ struct AssetFolder {
         for (const ShippedLevel& level : levels) {
             fs::copy_file(level.folder / (level.name + ".json"), path / (level.name + ".json"),
                           fs::copy_options::overwrite_existing);
+            // As installed: every package has its art folder, empty when it draws only shapes.
+            fs::create_directories(path / "art" / level.name);
             if (fs::exists(level.folder / "art"))
                 fs::copy(level.folder / "art", path / "art" / level.name, options);
         }
@@ -91,7 +93,7 @@ class LevelMonkey : public ::testing::TestWithParam<ShippedLevel> {};
 // Bounded runs for every build, from the title and from seeded points along each
 // walkthrough; longer ones are run by hand with `play --monkey`.
 TEST_P(LevelMonkey, RandomPlayBreaksNoInvariant) {
-    constexpr int kSteps = 1500;
+    constexpr int kSteps = 3000;
     const ShippedLevel& level = GetParam();
     // A walkthrough that starts in the shell leads the run through the level select, where
     // the monkey may open any level, so the run finds every shipped level, as the app does.

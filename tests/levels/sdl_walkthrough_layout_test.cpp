@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/kinds_catalog.h"
 #include "platform/render/sdl_handles.h"
@@ -16,9 +20,30 @@ constexpr double kBannerBottom = 50;
 constexpr double kGutter = 2;
 
 struct LevelCase {
-    const char* folder;
-    const char* package;
+    std::string folder;
+    std::string package;
 };
+
+void PrintTo(const LevelCase& level, std::ostream* out) {
+    *out << level.folder << "/" << level.package;
+}
+
+// Every levels/*/Game*.json, found when the tests run.
+std::vector<LevelCase> shippedLevels() {
+    std::vector<LevelCase> levels;
+    for (const auto& folder :
+         std::filesystem::directory_iterator(std::filesystem::path(GAME_SOURCE_DIR) / "levels")) {
+        if (!folder.is_directory()) continue;
+        for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+            const std::string name = file.path().filename().string();
+            if (name.starts_with("Game") && file.path().extension() == ".json")
+                levels.push_back({folder.path().filename().string(), name});
+        }
+    }
+    std::sort(levels.begin(), levels.end(),
+              [](const LevelCase& a, const LevelCase& b) { return a.folder < b.folder; });
+    return levels;
+}
 
 const runtime::Element* walkPanel(const runtime::LevelPackage& package) {
     for (const runtime::InterfaceObject& object : package.interfaceObjects)
@@ -69,9 +94,7 @@ TEST_P(WalkthroughLayout, TheWholeTextShowsWithinTheScrollRange) {
         << "the text starts at the window's top";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, WalkthroughLayout,
-                         ::testing::Values(LevelCase{"oyster", "Game1.json"},
-                                           LevelCase{"coin_star", "Game2.json"}),
-                         [](const auto& info) { return std::string(info.param.folder); });
+INSTANTIATE_TEST_SUITE_P(Levels, WalkthroughLayout, ::testing::ValuesIn(shippedLevels()),
+                         [](const auto& info) { return info.param.folder; });
 
 }  // namespace
