@@ -161,6 +161,12 @@ void Clip::jumpTo(int frame) {
 std::vector<DisplayPtr> Clip::buildFrame(int frame) {
     std::vector<DisplayPtr> fresh;
     std::vector<std::size_t> ranks = placementRanks();
+    // One past the highest placement whose object was here before: a placement from there on
+    // has nothing placed above it, so its object goes on top without a search. Building a
+    // frame in placement order is then linear.
+    std::size_t keptEnd = 0;
+    for (const std::size_t rank : ranks)
+        if (rank != kNotPlaced) keptEnd = std::max(keptEnd, rank + 1);
     for (std::size_t i = 0; i < placements_.size(); ++i) {
         Placement& placement = placements_[i];
         const bool inSpan = frame >= placement.first && frame <= placement.last;
@@ -180,7 +186,7 @@ std::vector<DisplayPtr> Clip::buildFrame(int frame) {
         placement.instance = child;
         // A factory that changed this clip's children leaves the ranks behind.
         if (ranks.size() != numChildren()) ranks = placementRanks();
-        insertPlaced(child, i, ranks);
+        insertPlaced(child, i, i >= keptEnd, ranks);
         if (Clip* clip = child->asClip()) clip->buildFrame(1);
         fresh.push_back(std::move(child));
     }
@@ -202,13 +208,14 @@ std::vector<std::size_t> Clip::placementRanks() const {
     return ranks;
 }
 
-void Clip::insertPlaced(const DisplayPtr& child, std::size_t placementIndex,
+void Clip::insertPlaced(const DisplayPtr& child, std::size_t placementIndex, bool onTop,
                         std::vector<std::size_t>& ranks) {
-    // Above every child of a lower placement, below the first child of a higher one. One pass
-    // over plain numbers: a frame of thousands of objects is built in a blink.
-    const auto above = std::find_if(ranks.begin(), ranks.end(), [placementIndex](std::size_t rank) {
-        return rank != kNotPlaced && rank > placementIndex;
-    });
+    // Above every child of a lower placement, below the first child of a higher one.
+    const auto above =
+        onTop ? ranks.end()
+              : std::find_if(ranks.begin(), ranks.end(), [placementIndex](std::size_t rank) {
+                    return rank != kNotPlaced && rank > placementIndex;
+                });
     const auto index = static_cast<std::size_t>(above - ranks.begin());
     addChildAt(child, index);
     ranks.insert(above, placementIndex);

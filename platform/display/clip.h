@@ -78,7 +78,8 @@ private:
     void runScriptsFromFirstFrame();
     // The placement index of each child, in depth order; kNotPlaced for a child added by code.
     std::vector<std::size_t> placementRanks() const;
-    void insertPlaced(const DisplayPtr& child, std::size_t placementIndex,
+    // `onTop`: no child of a higher placement is here.
+    void insertPlaced(const DisplayPtr& child, std::size_t placementIndex, bool onTop,
                       std::vector<std::size_t>& ranks);
     void logMissingLabel(std::string_view label) const;
     void applyFrameLook();

@@ -39,18 +39,16 @@ public:
 
     Json take() { return std::move(root_); }
 
-    bool null() { return add(nullptr) != nullptr; }
-    bool boolean(bool value) { return add(value) != nullptr; }
-    bool number_integer(number_integer_t value) { return add(value) != nullptr; }
-    bool number_unsigned(number_unsigned_t value) { return add(value) != nullptr; }
-    bool number_float(number_float_t value, const string_t& /*text*/) {
-        return add(value) != nullptr;
-    }
+    bool null() { return added(nullptr); }
+    bool boolean(bool value) { return added(value); }
+    bool number_integer(number_integer_t value) { return added(value); }
+    bool number_unsigned(number_unsigned_t value) { return added(value); }
+    bool number_float(number_float_t value, const string_t& /*text*/) { return added(value); }
     bool string(string_t& value) {
         checkLength(value, pathOfNext());
-        return add(std::move(value)) != nullptr;
+        return added(std::move(value));
     }
-    bool binary(binary_t& value) { return add(Json::binary(std::move(value))) != nullptr; }
+    bool binary(binary_t& value) { return added(Json::binary(std::move(value))); }
 
     bool start_object(std::size_t /*elements*/) { return open(Json::object(), true); }
     bool start_array(std::size_t /*elements*/) { return open(Json::array(), false); }
@@ -84,19 +82,21 @@ private:
         std::size_t entries = 0;
     };
 
+    // Puts the value where the parser is: the document, the member whose key came last, or
+    // the end of the open array.
     template <typename Value>
-    Json* add(Value&& value) {
-        if (open_.empty()) {
-            root_ = Json(std::forward<Value>(value));
-            return &root_;
-        }
+    Json& add(Value&& value) {
+        if (open_.empty()) return root_ = Json(std::forward<Value>(value));
         Level& level = open_.back();
-        if (level.object) {
-            *pending_ = Json(std::forward<Value>(value));
-            return pending_;
-        }
+        if (level.object) return *pending_ = Json(std::forward<Value>(value));
         countEntry(level);
-        return &level.container->get_ref<Json::array_t&>().emplace_back(std::forward<Value>(value));
+        return level.container->get_ref<Json::array_t&>().emplace_back(std::forward<Value>(value));
+    }
+
+    template <typename Value>
+    bool added(Value&& value) {
+        add(std::forward<Value>(value));
+        return true;
     }
 
     bool open(Json empty, bool object) {
@@ -104,8 +104,8 @@ private:
             failAt(pathOfNext(),
                    "nested deeper than " + std::to_string(PackageLimits::kDepth) + " levels");
         }
-        Json* container = add(std::move(empty));
-        open_.push_back({container, object, {}, 0});
+        Json& container = add(std::move(empty));
+        open_.push_back({&container, object, {}, 0});
         return true;
     }
 
