@@ -214,8 +214,9 @@ TEST(Monkey, TheWholeAppGoesHomeAndOpensLevelsAgain) {
     const play::MonkeyResult result = play::runMonkey(run, kinds, kFixtures, logger);
     EXPECT_EQ(result.error, "");
     EXPECT_EQ(result.violations, std::vector<std::string>{});
+    // Left twice means opened again after a Home; the run may end on the level select.
     EXPECT_GE(result.figures.levelsLeft, 2);
-    EXPECT_GT(result.figures.levelLoads, result.figures.levelsLeft);
+    EXPECT_GE(result.figures.levelLoads, result.figures.levelsLeft);
 }
 
 TEST(Monkey, TheSameSeedPlaysTheSameRun) {
