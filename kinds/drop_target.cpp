@@ -30,14 +30,12 @@ runtime::KindReferences DropTargetParams::references() const {
 
 DropTarget::DropTarget(const runtime::KindBuild& build, Params params)
     : KindClip(build, params.reveal.end), params_(std::move(params)) {
-    FrameScripts scripts;
-    Spans spans;
-    scripts.add(1, [this] { waitFrame(); });
-    params_.reveal.addScripts(scripts, level());
-    if (params_.hideBackButton) scripts.add(2, [this] { level().setBackButtonVisible(false); });
-    finishOn(params_.reveal.end, params_.endAction, scripts, spans);
-    scripts.installOn(*this);
-    placeChildren(build, spans);
+    buildRevealTimeline(
+        build, [this] { waitFrame(); }, params_.reveal, params_.endAction,
+        [this](FrameScripts& scripts, Spans&) {
+            if (params_.hideBackButton)
+                scripts.add(2, [this] { level().setBackButtonVisible(false); });
+        });
 }
 
 void DropTarget::waitFrame() {

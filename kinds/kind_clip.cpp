@@ -55,6 +55,19 @@ void KindClip::finishOn(int end, const EndAction& action, FrameScripts& scripts,
     if (const auto child = action.endFrameChild()) spans[*child] = {end, end};
 }
 
+void KindClip::buildRevealTimeline(const runtime::KindBuild& build,
+                                   platform::Clip::Script firstFrame, const Reveal& reveal,
+                                   const EndAction& action, const MoreSteps& more) {
+    FrameScripts scripts;
+    Spans spans;
+    scripts.add(1, std::move(firstFrame));
+    reveal.addScripts(scripts, level());
+    if (more) more(scripts, spans);
+    finishOn(reveal.end, action, scripts, spans);
+    scripts.installOn(*this);
+    placeChildren(build, spans);
+}
+
 platform::Clip* KindClip::childClip(std::string_view name) const {
     platform::DisplayObject* child = childByName(name);
     return child ? child->asClip() : nullptr;

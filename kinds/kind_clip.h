@@ -8,6 +8,7 @@
 
 #include "kinds/end_action.h"
 #include "kinds/frame_scripts.h"
+#include "kinds/reveal.h"
 #include "platform/display/clip.h"
 #include "runtime/kinds/kind_registry.h"
 
@@ -45,6 +46,13 @@ protected:
     // Labels frame `end` "end", where the clip stops and runs `action` (which must live as
     // long as the clip); the action's own child stands on that frame only.
     void finishOn(int end, const EndAction& action, FrameScripts& scripts, Spans& spans);
+    // The timeline of a kind with a reveal: `firstFrame` on frame 1, the reveal's input gate
+    // and win sound, then the kind's own steps and spans (`more`), the end action on the end
+    // frame, and the children on their spans. `action` must live as long as the clip.
+    using MoreSteps = std::function<void(FrameScripts&, Spans&)>;
+    void buildRevealTimeline(const runtime::KindBuild& build, platform::Clip::Script firstFrame,
+                             const Reveal& reveal, const EndAction& action,
+                             const MoreSteps& more = {});
     platform::Clip* childClip(std::string_view name) const;
 
 private:

@@ -61,13 +61,8 @@ SlidePuzzle::SlidePuzzle(const runtime::KindBuild& build, SlidePuzzleParams para
       visit_(std::make_shared<Visit>(Visit{rules_->layout.startSlots, {}})),
       pieceStem_(std::move(pieceStem)),
       tweens_(build.level.tweener()) {
-    FrameScripts scripts;
-    Spans spans;
-    scripts.add(1, [this] { firstFrame(); });
-    params_.reveal.addScripts(scripts, level());
-    finishOn(params_.reveal.end, params_.endAction, scripts, spans);
-    scripts.installOn(*this);
-    placeChildren(build, spans);
+    buildRevealTimeline(
+        build, [this] { firstFrame(); }, params_.reveal, params_.endAction);
 }
 
 void SlidePuzzle::firstFrame() {

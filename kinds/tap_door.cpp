@@ -34,15 +34,12 @@ runtime::KindReferences TapDoorParams::references() const {
 
 TapDoor::TapDoor(const runtime::KindBuild& build, Params params)
     : KindClip(build, params.reveal.end), params_(std::move(params)) {
-    FrameScripts scripts;
-    Spans spans;
-    scripts.add(1, [this] { armDoor(); });
-    params_.reveal.addScripts(scripts, level());
-    finishOn(params_.reveal.end, params_.endAction, scripts, spans);
-    scripts.installOn(*this);
-    // The tap child is there only while the door is closed.
-    if (params_.tap) spans[*params_.tap] = {1, 1};
-    placeChildren(build, spans);
+    buildRevealTimeline(
+        build, [this] { armDoor(); }, params_.reveal, params_.endAction,
+        [this](FrameScripts&, Spans& spans) {
+            // The tap child is there only while the door is closed.
+            if (params_.tap) spans[*params_.tap] = {1, 1};
+        });
 }
 
 void TapDoor::armDoor() {

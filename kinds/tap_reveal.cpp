@@ -60,13 +60,8 @@ runtime::KindReferences TapRevealParams::references() const {
 
 TapReveal::TapReveal(const runtime::KindBuild& build, Params params)
     : KindClip(build, params.frames), params_(std::move(params)) {
-    FrameScripts scripts;
-    Spans spans;
-    scripts.add(1, [this] { firstFrame(); });
-    params_.reveal.addScripts(scripts, level());
-    finishOn(params_.reveal.end, params_.endAction, scripts, spans);
-    scripts.installOn(*this);
-    placeChildren(build, spans);
+    buildRevealTimeline(
+        build, [this] { firstFrame(); }, params_.reveal, params_.endAction);
 }
 
 void TapReveal::firstFrame() {

@@ -77,14 +77,11 @@ runtime::KindReferences WheelLockParams::references() const {
 
 WheelLock::WheelLock(const runtime::KindBuild& build, Params params)
     : KindClip(build, params.reveal.end), params_(std::move(params)) {
-    FrameScripts scripts;
-    Spans spans;
-    scripts.add(1, [this] { waitFrame(); });
-    params_.reveal.addScripts(scripts, level());
-    if (params_.showAnswer) scripts.add(2, [this] { turnWheelsToAnswer(); });
-    finishOn(params_.reveal.end, params_.endAction, scripts, spans);
-    scripts.installOn(*this);
-    placeChildren(build, spans);
+    buildRevealTimeline(
+        build, [this] { waitFrame(); }, params_.reveal, params_.endAction,
+        [this](FrameScripts& scripts, Spans&) {
+            if (params_.showAnswer) scripts.add(2, [this] { turnWheelsToAnswer(); });
+        });
 }
 
 void WheelLock::waitFrame() {
