@@ -53,7 +53,12 @@ TEST_F(Timeline, GotoTheFrameShownRunsNothingAndKeepsItsChildren) {
 }
 
 TEST_F(Timeline, PlayingPastTheLastFrameWrapsToFrameOneAndRunsItsScript) {
-    timeline->place(1, 1, [] { return box("first-frame child", {0, 0, 10, 10}); });
+    // Every object built stays alive here, so a fresh one can never reuse the old address.
+    std::vector<DisplayPtr> built;
+    timeline->place(1, 1, [&built] {
+        built.push_back(box("first-frame child", {0, 0, 10, 10}));
+        return built.back();
+    });
     enter();
     const DisplayObject* before = timeline->childByName("first-frame child");
 

@@ -33,10 +33,11 @@ class ChildSpan : public ::testing::TestWithParam<SpanCase> {};
 
 TEST_P(ChildSpan, JumpInsideKeepsTheObjectAndReentryBuildsAFreshOne) {
     ClipPtr main = clip("main", 6);
-    int built = 0;
+    // Every object built stays alive here, so a fresh one can never reuse the old address.
+    std::vector<DisplayPtr> built;
     main->place(2, 4, [&built] {
-        ++built;
-        return box("child", {0, 0, 10, 10});
+        built.push_back(box("child", {0, 0, 10, 10}));
+        return built.back();
     });
     main->enterFirstFrame();
 
@@ -49,7 +50,7 @@ TEST_P(ChildSpan, JumpInsideKeepsTheObjectAndReentryBuildsAFreshOne) {
     ASSERT_NE(first, nullptr);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(first == last, GetParam().sameObject);
-    EXPECT_EQ(built, GetParam().sameObject ? 1 : 2);
+    EXPECT_EQ(built.size(), GetParam().sameObject ? 1U : 2U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Jumps, ChildSpan,
