@@ -18,9 +18,6 @@
 
 namespace runtime {
 
-// The level's scene timeline: its scenes are frames, and the runtime's fields and operations
-// live on it. One per loaded level; it owns the level's state store, timers and tweens, so
-// everything of a level ends with it.
 class LevelFlow;
 struct LevelPackage;
 class RoomNavigation;
@@ -45,6 +42,11 @@ struct LevelSettings {
     std::string walkthrough;
 };
 
+// The level's scene timeline: its scenes are frames, and the runtime's operations live on
+// it. One per loaded level; it owns the level's state store, timers and tweens, so
+// everything of a level ends with it. Each piece of the runtime's state has one owner with
+// its own interface: the drag state, the window flags, the clock, pause and mute, the black
+// fade, and the flow of the play with its `gameEnd`.
 class SceneTimeline : public platform::Clip, public LevelOperations {
 public:
     SceneTimeline(const LevelContext& context, const LevelSettings& settings);
