@@ -38,19 +38,16 @@ std::string memberFlag(const DropRule& rule, int member) {
 
 }  // namespace
 
-bool DropRules::pressInProgress() const {
-    return !level_.tempMc.expired() && level_.draged;
-}
-
 void DropRules::stopDragOf(DisplayObject& item) const {
     platform::Stage* stage = level_.stage();
     if (stage && stage->dragged() == &item) stage->stopDrag();
 }
 
 void DropRules::reles_fun() {
-    if (level_.gameEnd) return;
-    const DisplayPtr item = level_.curMc.lock();
-    if (pressInProgress() && item) {
+    if (level_.gameEnd()) return;
+    DragState& drag = level_.drag();
+    const DisplayPtr item = drag.curMc();
+    if (drag.holding() && item) {
         stopDragOf(*item);
         const DropRule* rule = decidingRule(item->name());
         const bool hit = rule && hits(*rule, *item);
@@ -63,22 +60,19 @@ void DropRules::reles_fun() {
             level_.playSound("dropfail");
         }
     }
-    if (pressInProgress()) {
-        level_.draged = false;
-        level_.tempMc.reset();
-    }
+    if (drag.holding()) drag.release();
     level_.pointer().released();
 }
 
 void DropRules::leave_fun() {
-    if (level_.gameEnd || !pressInProgress()) return;
-    if (const DisplayPtr item = level_.curMc.lock()) {
+    DragState& drag = level_.drag();
+    if (level_.gameEnd() || !drag.holding()) return;
+    if (const DisplayPtr item = drag.curMc()) {
         stopDragOf(*item);
         bar_.returnToStrip(*item);
     }
-    level_.draged = false;
-    level_.tempMc.reset();
-    level_.curMc.reset();
+    drag.release();
+    drag.forgetPressed();
 }
 
 // Only the first rule of the view that takes the item decides; no other is tried.
@@ -117,7 +111,7 @@ void DropRules::applyHit(const DropRule& rule, DisplayObject& item) {
 }
 
 void DropRules::hitSingle(const DropRule& rule, DisplayObject& item, Clip& target) {
-    if (level_.variant() == Variant::Arrow) item.setVisible(false);
+    if (level_.traits().singleHitHidesItem) item.setVisible(false);
     level_.Var().setFlag(rule.flag, true);
     act(rule.targetAction, target);
 }

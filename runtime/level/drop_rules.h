@@ -25,7 +25,6 @@ public:
     void leave_fun();
 
 private:
-    bool pressInProgress() const;
     void stopDragOf(platform::DisplayObject& item) const;
     const DropRule* decidingRule(const std::string& key) const;
     bool hits(const DropRule& rule, platform::DisplayObject& item) const;

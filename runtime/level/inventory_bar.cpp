@@ -162,10 +162,10 @@ void InventoryBar::inv_fun1(const DisplayPtr& item) {
     item->setHandCursor(true);
     DisplayObject* raw = item.get();
     item->addListener(EventType::PointerOver, "over_fun2", [this, raw](const platform::Event&) {
-        if (!level_.gameEnd) add_glow_fun(*raw);
+        if (!level_.gameEnd()) add_glow_fun(*raw);
     });
     item->addListener(EventType::PointerOut, "out_fun2", [this, raw](const platform::Event&) {
-        if (!level_.gameEnd) remov_glow_fun(*raw);
+        if (!level_.gameEnd()) remov_glow_fun(*raw);
     });
     item->addListener(EventType::Press, "press_fun", [this, raw](const platform::Event& press) {
         if (onItemPress_) onItemPress_(*raw, press);
@@ -249,14 +249,14 @@ void InventoryBar::scrollStep() {
 }
 
 void InventoryBar::over_fun(DisplayObject& arrow) {
-    if (level_.gameEnd || moved) return;
+    if (level_.gameEnd() || moved) return;
     add_glow_fun(arrow);
     speed = kScrollStep * arrow.field("dir");
     moved = true;
 }
 
 void InventoryBar::out_fun(DisplayObject& arrow) {
-    if (level_.gameEnd || !moved) return;
+    if (level_.gameEnd() || !moved) return;
     remov_glow_fun(arrow);
     moved = false;
 }

@@ -22,9 +22,9 @@ bool names(const std::vector<std::string>& keys, const std::string& key) {
 }  // namespace
 
 void ItemPress::press_fun(DisplayObject& item, const platform::Event& press) {
-    if (level_.gameEnd || !level_.tempMc.expired() || level_.draged) return;
+    if (level_.gameEnd() || level_.drag().busy()) return;
     level_.playSound("catch");
-    level_.curMc = item.self();
+    level_.drag().pressed(item);
     bar_.liftOut(item);
     const platform::Point at = level_.stageToLocal(press.stagePoint);
     item.setPosition(at.x, at.y);
@@ -41,14 +41,13 @@ void ItemPress::press_fun(DisplayObject& item, const platform::Event& press) {
                 return cancelAndConsume(item, *trigger);
         }
     }
-    // The arrow variant drags an item even while its close-up shows; the others leave it
-    // at its press point until the release puts it back.
-    if (!trigger || level_.variant() == Variant::Arrow) {
+    // An item not dragged while its close-up shows stays at its press point until the
+    // release puts it back.
+    if (!trigger || level_.traits().closeUpPressDrags) {
         if (platform::Stage* stage = level_.stage()) stage->startDrag(item);
         level_.pointer().dragStarted();
     }
-    level_.tempMc = item.self();
-    level_.draged = true;
+    level_.drag().hold(item);
 }
 
 const CloseUpTrigger* ItemPress::firingTrigger(const std::string& key) const {
@@ -60,19 +59,19 @@ const CloseUpTrigger* ItemPress::firingTrigger(const std::string& key) const {
 // Every guard keeps a close-up from opening inside an item close-up.
 bool ItemPress::guardHolds(const CloseUpTrigger& trigger) const {
     const std::string& here = level_.currentLabel();
-    switch (level_.variant()) {
-        case Variant::Arrow:
-            return !level_.window && here != trigger.target;
-        case Variant::ArrowList:
+    switch (level_.traits().closeUpGuard) {
+        case CloseUpGuard::NoWindowNorTarget:
+            return !level_.windows().window() && here != trigger.target;
+        case CloseUpGuard::NotAtTarget:
             return here != trigger.target;
-        case Variant::TabBar: {
+        case CloseUpGuard::BeforeCloseUps: {
             // The close-ups follow every room and zoom view on the timeline.
             int first = level_.totalFrames() + 1;
             for (const CloseUpScene& closeUp : rules_.closeUps)
                 first = std::min(first, closeUp.frame);
             return level_.currentFrame() < first;
         }
-        case Variant::TabBarViewLists:
+        case CloseUpGuard::OutsideCloseUps:
             return std::none_of(rules_.closeUps.begin(), rules_.closeUps.end(),
                                 [&](const CloseUpScene& closeUp) { return closeUp.label == here; });
     }
@@ -80,7 +79,7 @@ bool ItemPress::guardHolds(const CloseUpTrigger& trigger) const {
 }
 
 void ItemPress::rememberView() {
-    if (traitsOf(level_.variant()).labelCframe)
+    if (level_.traits().labelCframe)
         level_.Var().setText("cframe", level_.currentLabel());
     else
         level_.Var().setNumber("cframe", level_.currentFrame());
@@ -88,8 +87,8 @@ void ItemPress::rememberView() {
 
 void ItemPress::hide(DisplayObject& item, const CloseUpTrigger& trigger) {
     rememberView();
-    if (level_.variant() == Variant::Arrow) level_.window = true;
-    level_.zomMc = item.self();
+    if (level_.traits().itemPressOpensWindow) level_.windows().openWindow();
+    level_.drag().openedCloseUp(item);
     item.setVisible(false);
     level_.gotoAndStop(std::string_view(trigger.target));
 }
@@ -97,15 +96,14 @@ void ItemPress::hide(DisplayObject& item, const CloseUpTrigger& trigger) {
 void ItemPress::keepVisible(DisplayObject& item, const CloseUpTrigger& trigger) {
     if (names(trigger.hideItems, item.name()) && conditionsHold(level_, trigger.hideWhen))
         item.setVisible(false);
-    level_.zomMc = item.self();
+    level_.drag().openedCloseUp(item);
     rememberView();
     level_.gotoAndStop(std::string_view(trigger.target));
 }
 
 void ItemPress::cancelAndConsume(DisplayObject& item, const CloseUpTrigger& trigger) {
-    if (level_.variant() == Variant::Arrow) level_.window = true;
-    level_.tempMc = item.self();
-    level_.draged = true;
+    if (level_.traits().itemPressOpensWindow) level_.windows().openWindow();
+    level_.drag().hold(item);
     level_.reles_fun(nullptr);
     rememberView();
     const std::string key = item.name();
@@ -119,14 +117,14 @@ void ItemPress::cancelAndConsume(DisplayObject& item, const CloseUpTrigger& trig
 }
 
 DisplayObject* ItemPress::closeButton() const {
-    return level_.instance(traitsOf(level_.variant()).closeButton);
+    return level_.instance(level_.traits().closeButton);
 }
 
 void ItemPress::enterCloseUp() {
     DisplayObject* button = closeButton();
     if (!button) return;
     button->setVisible(true);
-    if (level_.variant() == Variant::Arrow)
+    if (level_.traits().closeButtonOnPress)
         button->addListener(EventType::Press, "closebtn_func",
                             [this](const platform::Event&) { closebtn_func(); });
     else
@@ -139,7 +137,7 @@ void ItemPress::closebtn_func() {
         button->removeListener(EventType::Press, "closebtn_func");
         button->setVisible(false);
     }
-    level_.window = false;
+    level_.windows().closeWindow();
     applyCloseRule();
     if (const auto back = level_.Var().text("cframe")) level_.gotoAndStop(std::string_view(*back));
 }
@@ -175,7 +173,7 @@ void ItemPress::runCloseSteps(const std::vector<Step>& steps) {
                 break;
             case Step::Op::ShowAgain:
                 // Only an item still in the bar comes back; one used up meanwhile stays gone.
-                if (const platform::DisplayPtr item = level_.zomMc.lock())
+                if (const platform::DisplayPtr item = level_.drag().zomMc())
                     if (bar_.isListed(*item)) item->setVisible(true);
                 break;
             default:

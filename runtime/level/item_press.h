@@ -18,9 +18,9 @@ public:
     void press_fun(platform::DisplayObject& item, const platform::Event& press);
     // What every item close-up scene does on entry besides its navigation part.
     void enterCloseUp();
-    // Arrow variant: the close button's press.
+    // The close button's press: back to the view by its label.
     void closebtn_func();
-    // Tab-bar and arrow-list variants: the close button's click.
+    // The close button's click: back to the view by its frame.
     void close_fun();
 
 private:

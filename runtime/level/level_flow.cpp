@@ -2,6 +2,8 @@
 
 #include "platform/display/text_field.h"
 #include "runtime/level/inventory_bar.h"
+#include "runtime/level/level_clock.h"
+#include "runtime/level/pause_and_mute.h"
 #include "runtime/level/room_navigation.h"
 #include "runtime/level/scene_timeline.h"
 #include "runtime/level/stage_pointer.h"
@@ -45,7 +47,7 @@ void LevelFlow::newPlay() {
 
 void LevelFlow::enterTitle() {
     level_.stop();
-    level_.soundStatus = 1;
+    level_.pauseAndMute().soundOn();
     level_.timers().after(1, [this] { startBgFun(); });
 }
 
@@ -55,7 +57,7 @@ void LevelFlow::startBgFun() {
 }
 
 void LevelFlow::goto_play() {
-    if (level_.variant() == Variant::ArrowList) level_.playSound("button");
+    if (level_.traits().playButtonSound) level_.playSound("button");
     if (DisplayObject* play = level_.instance("playbtn"))
         play->removeListener(EventType::Press, "goto_play");
     level_.gotoAndStop("init");
@@ -71,7 +73,7 @@ void LevelFlow::enterInstructions() {
 }
 
 void LevelFlow::instBgFun() {
-    if (level_.variant() == Variant::TabBar) setHandCursor(level_.instance("nextbtn"));
+    if (level_.traits().handCursorOnFlowButtons) setHandCursor(level_.instance("nextbtn"));
     onPress(level_.instance("nextbtn"), "goto_nexts", [this] { goto_nexts(); });
 }
 
@@ -79,10 +81,14 @@ void LevelFlow::goto_nexts() {
     level_.playSound("button");
     if (DisplayObject* next = level_.instance("nextbtn"))
         next->removeListener(EventType::Press, "goto_nexts");
-    if (level_.variant() == Variant::Arrow)
-        level_.gotoAndStop("init");
+    goToFlowScene("init");
+}
+
+void LevelFlow::goToFlowScene(const char* label) {
+    if (level_.traits().flowButtonsFade)
+        level_.goto_fun(label);
     else
-        level_.goto_fun("init");
+        level_.gotoAndStop(label);
 }
 
 void LevelFlow::buildGlow() {
@@ -90,16 +96,14 @@ void LevelFlow::buildGlow() {
     glow.color = platform::Color::rgb(0xFFFFFF);
     glow.alpha = 1;
     glow.quality = 1;
-    const bool arrow = level_.variant() == Variant::Arrow;
-    glow.blurX = glow.blurY = arrow ? 5 : 7;
-    glow.strength = arrow ? 2 : 3;
+    glow.blurX = glow.blurY = level_.traits().glowBlur;
+    glow.strength = level_.traits().glowStrength;
     level_.bar().glowArr = {glow};
 }
 
 void LevelFlow::resetBarFields() {
-    level_.draged = false;
-    level_.tempMc.reset();
-    level_.gameEnd = false;
+    level_.drag().release();
+    gameEnd_ = false;
     level_.bar().reset();
 }
 
@@ -107,39 +111,22 @@ void LevelFlow::enterSetup() {
     level_.stop();
     newPlay();
     level_.pointer().reset();
-    level_.timeCount = 0;
+    level_.clock().reset();
     level_.navigation().resetFields();
-    switch (level_.variant()) {
-        case Variant::Arrow:
-            level_.window = false;
-            buildGlow();
-            resetBarFields();
-            play_->after(1, [this] { Main(); });
-            level_.gotoAndStop("p1");
-            return;
-        case Variant::TabBar:
-        case Variant::TabBarViewLists:
-            if (level_.variant() == Variant::TabBarViewLists) level_.window1 = false;
-            buildGlow();
-            resetBarFields();
-            play_->after(1, [this] { Main(); });
-            play_->after(1, [this] { level_.gotoAndStop("p1"); });
-            return;
-        case Variant::ArrowList:
-            level_.min.clear();
-            level_.sec.clear();
-            Init();
-            onPress(level_.instance("walkBg.mute"), "mute_fun", [this] { level_.mute_fun(); });
-            buildGlow();
-            resetBarFields();
-            play_->after(1, [this] { Main(); });
-            level_.gotoAndStop("p1");
-            return;
-    }
+    level_.windows().reset();
+    if (level_.traits().initAtSetup) Init();
+    buildGlow();
+    resetBarFields();
+    play_->after(1, [this] { Main(); });
+    showFirstScene();
 }
 
-void LevelFlow::startClock() {
-    level_.timerInt = play_->every(1000, [this] { level_.timer_fun(); });
+// Shown later, p1 comes 1 ms on, on a timer due with Main's and after it.
+void LevelFlow::showFirstScene() {
+    if (level_.traits().firstSceneAfterMain)
+        play_->after(1, [this] { level_.gotoAndStop("p1"); });
+    else
+        level_.gotoAndStop("p1");
 }
 
 void LevelFlow::wireOptions() {
@@ -150,21 +137,20 @@ void LevelFlow::wireOptions() {
 }
 
 void LevelFlow::Init() {
-    if (level_.variant() == Variant::ArrowList)
+    if (level_.traits().initHidesRoomControls)
         for (const char* control : {"back_btn", "left_btn", "right_btn"})
             if (DisplayObject* object = level_.instance(control)) object->setVisible(false);
     if (DisplayObject* overlay = level_.instance("pauseMc")) overlay->setVisible(false);
-    if (platform::Clip* mute = level_.clipInstance("walkBg.mute"))
-        mute->gotoAndStop(level_.soundStatus == 1 ? 1 : 2);
-    startClock();
+    level_.pauseAndMute().showSoundStatus();
+    level_.clock().start(*play_);
     level_.navigation().wireControls();
     wireOptions();
 }
 
 void LevelFlow::Main() {
-    if (level_.variant() != Variant::ArrowList) Init();
+    if (!level_.traits().initAtSetup) Init();
     level_.bar().wireArrows();
-    if (level_.tabBarVariant())
+    if (level_.traits().pointerZones)
         if (DisplayObject* hand = level_.instance("hand")) hand->setVisible(false);
     addStageHandlers();
 }
@@ -192,7 +178,7 @@ void LevelFlow::removeStageHandlers() {
 }
 
 void LevelFlow::stopDragOfHeldItem() {
-    const platform::DisplayPtr held = level_.tempMc.lock();
+    const platform::DisplayPtr held = level_.drag().tempMc();
     if (stage_ && held && stage_->dragged() == held.get()) stage_->stopDrag();
 }
 
@@ -213,14 +199,15 @@ platform::TimerHandle LevelFlow::afterInPlay(platform::Millis delay,
 }
 
 void LevelFlow::gover_fun() {
-    if (level_.gameEnd) return;
+    if (gameEnd_) return;
     level_.stopAllSounds();
-    if (play_) play_->cancel(level_.timerInt);
-    level_.Var().setNumber("gameScore", static_cast<double>(scoreForSeconds(level_.timeCount)));
+    if (play_) level_.clock().stop(*play_);
+    level_.Var().setNumber("gameScore",
+                           static_cast<double>(scoreForSeconds(level_.clock().timeCount())));
     level_.mouse_enable_fun();
-    level_.gameEnd = true;
+    gameEnd_ = true;
     removeAllFun();
-    if (level_.tabBarVariant())
+    if (level_.traits().levelEndFades)
         level_.goto_fun("gover");
     else
         level_.gotoAndStop("gover");
@@ -235,7 +222,7 @@ void LevelFlow::removeAllFun() {
 void LevelFlow::enterEnd() {
     level_.stop();
     level_.stopAllSounds();
-    if (level_.variant() == Variant::ArrowList)
+    if (level_.traits().endScreenWiredAtOnce)
         goverBgFun();
     else
         level_.timers().after(1, [this] { goverBgFun(); });
@@ -247,12 +234,12 @@ void LevelFlow::goverBgFun() {
             text->setText(formatNumber(level_.Var().number("gameScore")));
     DisplayObject* again = level_.instance("playAgain");
     DisplayObject* more = level_.instance("moregames");
-    if (level_.variant() == Variant::TabBar) {
+    if (level_.traits().handCursorOnFlowButtons) {
         setHandCursor(again);
         setHandCursor(more);
     }
     onPress(again, "goto_again", [this] { goto_again(); });
-    if (level_.variant() == Variant::Arrow)
+    if (level_.traits().moreGamesOnClick)
         onClick(more, "goto_links", [this] { goto_links(); });
     else
         onPress(more, "goto_links", [this] { goto_links(); });
@@ -264,10 +251,7 @@ void LevelFlow::goto_again() {
         again->removeListener(EventType::Press, "goto_again");
     level_.Var().resetVar();
     newPlay();
-    if (level_.variant() == Variant::Arrow)
-        level_.gotoAndStop("start");
-    else
-        level_.goto_fun("start");
+    goToFlowScene("start");
 }
 
 }  // namespace runtime

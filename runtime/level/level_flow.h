@@ -27,6 +27,8 @@ public:
     void Init();
     void Main();
     void gover_fun();
+    // Set by gover_fun, cleared by the next set-up.
+    bool gameEnd() const { return gameEnd_; }
     void removeAllFun();
     // The exit clip's end frame: the level end `delayMs` later, for this play only.
     void scheduleLevelEnd(platform::Millis delayMs);
@@ -43,13 +45,15 @@ private:
     void goto_links();
     void goto_nexts();
     void goto_again();
+    // The next and play-again buttons' way to their scene.
+    void goToFlowScene(const char* label);
     void wireOptions();
     void addStageHandlers();
     void removeStageHandlers();
     void stopDragOfHeldItem();
     void buildGlow();
     void resetBarFields();
-    void startClock();
+    void showFirstScene();
     // Play-scoped timers die at every set-up, play again and unload, so a level end
     // scheduled in one play can never end the next.
     void newPlay();
@@ -57,6 +61,7 @@ private:
     SceneTimeline& level_;
     platform::Stage* stage_ = nullptr;
     std::unique_ptr<platform::TimerScope> play_;
+    bool gameEnd_ = false;
 };
 
 }  // namespace runtime

@@ -21,7 +21,7 @@ void Pickup::add_list_fun(DisplayObject& item) {
         item.setVisible(false);
         return;
     }
-    if (level_.variant() != Variant::Arrow) item.setHandCursor(true);
+    if (level_.traits().handCursorOnOffers) item.setHandCursor(true);
     item.addListener(EventType::Press, "taken_fun",
                      [this, &item](const platform::Event&) { taken_fun(item); });
 }

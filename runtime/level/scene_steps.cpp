@@ -18,7 +18,7 @@ bool holds(const SceneTimeline& level, const Condition& condition) {
         case Condition::Kind::CounterAtLeast:
             return var.number(condition.name) >= condition.count;
         case Condition::Kind::Window1:
-            return level.window1;
+            return level.windows().window1();
     }
     return false;
 }
@@ -46,7 +46,7 @@ void runEntrySteps(SceneTimeline& level, const std::vector<Step>& steps) {
                         clip->setVisible(false);
                 break;
             case Step::Op::SetWindow1:
-                level.window1 = true;
+                level.windows().setWindow1();
                 break;
             default:
                 break;

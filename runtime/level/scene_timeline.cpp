@@ -3,29 +3,31 @@
 #include <cstdint>
 
 #include "platform/display/stage.h"
-#include "platform/display/text_field.h"
+#include "runtime/level/black_fade.h"
 #include "runtime/level/drop_rules.h"
 #include "runtime/level/item_press.h"
+#include "runtime/level/level_clock.h"
 #include "runtime/level/level_flow.h"
 #include "runtime/level/options_panel.h"
+#include "runtime/level/pause_and_mute.h"
 #include "runtime/level/pickup.h"
 #include "runtime/level/room_navigation.h"
 #include "runtime/level/stage_pointer.h"
 #include "runtime/level/walkthrough_panel.h"
-#include "runtime/state/score.h"
 
 namespace runtime {
-
-using platform::TweenProperty;
 
 SceneTimeline::SceneTimeline(const LevelContext& context, const LevelSettings& settings)
     : Clip("root", settings.totalFrames),
       context_(context),
-      variant_(settings.variant),
+      traits_(traitsOf(settings.variant)),
       levelEndDelay_(settings.levelEndDelay),
       timers_(context.scheduler),
       tweens_(context.tweener),
       rules_(settings.rules),
+      fade_(std::make_unique<BlackFade>(*this)),
+      clock_(std::make_unique<LevelClock>(*this)),
+      pauseAndMute_(std::make_unique<PauseAndMute>(*this)),
       bar_(std::make_unique<InventoryBar>(*this, settings.bar)),
       pickup_(std::make_unique<Pickup>(*this, *bar_, settings.shadows)),
       pointer_(std::make_unique<StagePointer>(*this)),
@@ -115,8 +117,9 @@ void SceneTimeline::leave_fun() {
 }
 
 void SceneTimeline::eve_fun() {
-    if (gameEnd) return;
-    if (const platform::Stage* root = stage()) pointer_->updateZone(root->pointer(), draged);
+    if (gameEnd()) return;
+    if (const platform::Stage* root = stage())
+        pointer_->updateZone(root->pointer(), drag_.draged());
     bar_->scrollStep();
 }
 
@@ -136,91 +139,27 @@ void SceneTimeline::mouse_enable_fun() {
 }
 
 void SceneTimeline::goto_fun(std::string label) {
-    black_fun();
-    timers_.after(301, [this, label = std::move(label)] { gotoAndStop(label); });
-}
-
-void SceneTimeline::fadeBlackTo(double alpha, platform::Millis duration,
-                                void (SceneTimeline::*next)()) {
-    platform::DisplayObject* black = instance("black_mc");
-    if (!black) {
-        (this->*next)();
-        return;
-    }
-    tweens_.to(
-        black->self(),
-        {duration, platform::Easing::QuadOut, {{TweenProperty::Alpha, alpha}}, {}, [this, next] {
-             (this->*next)();
-         }});
-}
-
-void SceneTimeline::black_fun() {
-    mouse_disable_fun();
-    if (platform::DisplayObject* black = instance("black_mc")) black->setAlpha(0);
-    fadeBlackTo(1, 300, &SceneTimeline::black_in_fun);
-}
-
-void SceneTimeline::black_in_fun() {
-    if (platform::DisplayObject* black = instance("black_mc")) black->setAlpha(1);
-    fadeBlackTo(1, 100, &SceneTimeline::black_wait_fun);
-}
-
-void SceneTimeline::black_wait_fun() {
-    if (platform::DisplayObject* black = instance("black_mc")) black->setAlpha(1);
-    fadeBlackTo(0, 300, &SceneTimeline::black_out_fun);
-}
-
-void SceneTimeline::black_out_fun() {
-    if (platform::DisplayObject* black = instance("black_mc")) black->setAlpha(0);
-    mouse_enable_fun();
+    fade_->goto_fun(std::move(label));
 }
 
 void SceneTimeline::timer_fun() {
-    if (var_.flag("Pause")) return;
-    if (variant_ == Variant::ArrowList && gameEnd) return;
-    ++timeCount;
-    const std::string text = clockText(timeCount);
-    const auto colon = text.find(':');
-    min = text.substr(0, colon);
-    sec = text.substr(colon + 1);
-    if (platform::DisplayObject* clock = instance("time_txt"))
-        if (platform::TextField* field = clock->asTextField()) field->setText(text);
-}
-
-void SceneTimeline::showMuteIcon(int frame) {
-    if (platform::Clip* mute = clipInstance("walkBg.mute")) mute->gotoAndStop(frame);
+    clock_->timer_fun();
 }
 
 void SceneTimeline::pause_fun() {
-    platform::DisplayObject* overlay = instance("pauseMc");
-    if (!var_.flag("Pause")) {
-        var_.setFlag("Pause", true);
-        if (platform::DisplayObject* panel = instance("walkBg"))
-            tweens_.to(panel->self(),
-                       {500, platform::Easing::QuadOut, {{TweenProperty::Y, -500}}, {}, {}});
-        if (overlay) overlay->setVisible(true);
-        showMuteIcon(2);
-        stopAllSounds();
-        return;
-    }
-    var_.setFlag("Pause", false);
-    if (overlay) overlay->setVisible(false);
-    if (soundStatus == 1) showMuteIcon(1);
+    pauseAndMute_->pause_fun();
 }
 
 void SceneTimeline::mute_fun() {
-    if (soundStatus == 1) {
-        soundStatus = 0;
-        stopAllSounds();
-        showMuteIcon(2);
-        return;
-    }
-    soundStatus = 1;
-    showMuteIcon(1);
+    pauseAndMute_->mute_fun();
+}
+
+bool SceneTimeline::gameEnd() const {
+    return flow_ && flow_->gameEnd();
 }
 
 void SceneTimeline::playSound(std::string_view name) {
-    if (soundStatus == 0) return;
+    if (pauseAndMute_->muted()) return;
     context_.sound.play(name);
 }
 
@@ -231,7 +170,8 @@ void SceneTimeline::stopAllSounds() {
 void SceneTimeline::goto_walk_fun() {
     platform::DisplayObject* panel = instance("walkBg");
     if (!panel) return;
-    tweens_.to(panel->self(), {1000, platform::Easing::BounceOut, {{TweenProperty::Y, 0}}, {}, {}});
+    tweens_.to(panel->self(),
+               {1000, platform::Easing::BounceOut, {{platform::TweenProperty::Y, 0}}, {}, {}});
 }
 
 }  // namespace runtime

@@ -7,18 +7,17 @@
 
 #include "platform/display/clip.h"
 #include "runtime/kinds/level_operations.h"
+#include "runtime/level/drag_state.h"
 #include "runtime/level/inventory_bar.h"
 #include "runtime/level/item_rule_tables.h"
 #include "runtime/level/level_context.h"
+#include "runtime/level/window_flags.h"
 #include "runtime/package/item_rules.h"
 #include "runtime/package/variant.h"
 #include "runtime/state/state_store.h"
 
 namespace runtime {
 
-// The level's scene timeline: its scenes are frames, and the runtime's fields and operations
-// live on it. One per loaded level; it owns the level's state store, timers and tweens, so
-// everything of a level ends with it.
 class LevelFlow;
 struct LevelPackage;
 class RoomNavigation;
@@ -28,6 +27,9 @@ class ItemPress;
 class OptionsPanel;
 class WalkthroughPanel;
 class DropRules;
+class BlackFade;
+class LevelClock;
+class PauseAndMute;
 
 // How one level sets up its runtime.
 struct LevelSettings {
@@ -40,12 +42,18 @@ struct LevelSettings {
     std::string walkthrough;
 };
 
+// The level's scene timeline: its scenes are frames, and the runtime's operations live on
+// it. One per loaded level; it owns the level's state store, timers and tweens, so
+// everything of a level ends with it. Each piece of the runtime's state has one owner with
+// its own interface: the drag state, the window flags, the clock, pause and mute, the black
+// fade, and the flow of the play with its `gameEnd`.
 class SceneTimeline : public platform::Clip, public LevelOperations {
 public:
     SceneTimeline(const LevelContext& context, const LevelSettings& settings);
     ~SceneTimeline() override;
 
-    Variant variant() const { return variant_; }
+    // What the level's variant makes of the runtime's operations.
+    const VariantTraits& traits() const { return traits_; }
     StateStore& Var() override { return var_; }
     const StateStore& Var() const { return var_; }
     const LevelContext& context() const { return context_; }
@@ -59,8 +67,7 @@ public:
     platform::DisplayObject* instance(std::string_view path) const { return findByPath(path); }
     platform::Clip* clipInstance(std::string_view path) const;
 
-    // Black fade: input off, 0.3 s to black, hold 0.1 s, 0.3 s back; the scene changes to
-    // `label` 301 ms after the start, behind the black.
+    // The scene changes to `label` behind the black fade.
     void goto_fun(std::string label);
     // The input gate: one switch for the whole level; the last call wins.
     void mouse_disable_fun() override;
@@ -70,6 +77,8 @@ public:
     void timer_fun();
     void pause_fun();
     void mute_fun();
+    // The level has ended in this play: its presses, hovers and drops do nothing.
+    bool gameEnd() const;
     // Plays a library sound once; nothing while the level is muted.
     void playSound(std::string_view name) override;
     void goto_walk_fun();
@@ -113,46 +122,32 @@ public:
     OptionsPanel& options() { return *options_; }
     WalkthroughPanel& walkthrough() { return *walkthrough_; }
     LevelFlow& flow() { return *flow_; }
+    LevelClock& clock() { return *clock_; }
+    const LevelClock& clock() const { return *clock_; }
+    PauseAndMute& pauseAndMute() { return *pauseAndMute_; }
+    const PauseAndMute& pauseAndMute() const { return *pauseAndMute_; }
+    DragState& drag() { return drag_; }
+    const DragState& drag() const { return drag_; }
+    WindowFlags& windows() { return windows_; }
+    const WindowFlags& windows() const { return windows_; }
     void setNavigation(std::unique_ptr<RoomNavigation> navigation);
-    // The tab-bar variant, the Doll level's view-list form included.
-    bool tabBarVariant() const {
-        return variant_ == Variant::TabBar || variant_ == Variant::TabBarViewLists;
-    }
     // Keys of this level's handlers on the shared stage, distinct from any other level's.
     std::string stageKey(std::string_view handler) const;
 
-    // Runtime fields of the scene timeline.
-    int soundStatus = 1;
-    long long timeCount = 0;
-    platform::TimerHandle timerInt;
-    std::string min;
-    std::string sec;
-    bool gameEnd = false;
-    bool window = false;
-    bool window1 = false;
-    bool draged = false;
-    std::weak_ptr<platform::DisplayObject> tempMc;
-    // The bar item last pressed, and the one whose close-up is open; either may have left
-    // the level since, so both are weak handles.
-    std::weak_ptr<platform::DisplayObject> curMc;
-    std::weak_ptr<platform::DisplayObject> zomMc;
-
 private:
-    void black_fun();
-    void black_in_fun();
-    void black_wait_fun();
-    void black_out_fun();
-    void fadeBlackTo(double alpha, platform::Millis duration, void (SceneTimeline::*next)());
-    void showMuteIcon(int frame);
-
     LevelContext context_;
     std::shared_ptr<const LevelPackage> package_;
-    Variant variant_;
+    const VariantTraits& traits_;
     platform::Millis levelEndDelay_;
     StateStore var_;
     platform::TimerScope timers_;
     platform::TweenScope tweens_;
     ItemRuleTables rules_;
+    DragState drag_;
+    WindowFlags windows_;
+    std::unique_ptr<BlackFade> fade_;
+    std::unique_ptr<LevelClock> clock_;
+    std::unique_ptr<PauseAndMute> pauseAndMute_;
     std::unique_ptr<InventoryBar> bar_;
     std::unique_ptr<Pickup> pickup_;
     std::unique_ptr<StagePointer> pointer_;

@@ -5,7 +5,7 @@
 namespace runtime {
 
 bool StagePointer::zoned() const {
-    return level_.tabBarVariant();
+    return level_.traits().pointerZones;
 }
 
 void StagePointer::setZone(int zone) {
@@ -23,7 +23,7 @@ void StagePointer::playRipple(platform::Point stagePoint) {
 }
 
 void StagePointer::stag_press_fun(const platform::Event& event) {
-    if (level_.gameEnd) return;
+    if (level_.gameEnd()) return;
     if (zoned()) {
         if (zone_ != Idle) return;
         setZone(Pressed);

@@ -99,17 +99,17 @@ void TabBarNavigation::wireTab(DisplayObject& tab, int k) {
 }
 
 void TabBarNavigation::goto_bgs(DisplayObject& tab) {
-    if (level_.gameEnd) return;
+    if (level_.gameEnd()) return;
     const std::string label = "p" + std::to_string(static_cast<int>(tab.field("num")));
     if (level_.currentLabel() != label) level_.gotoAndStop(std::string_view(label));
 }
 
 void TabBarNavigation::goto_bgs_over(DisplayObject& tab) {
-    if (!level_.gameEnd) level_.bar().add_glow_fun(tab);
+    if (!level_.gameEnd()) level_.bar().add_glow_fun(tab);
 }
 
 void TabBarNavigation::goto_bgs_out(DisplayObject& tab) {
-    if (!level_.gameEnd) level_.bar().remov_glow_fun(tab);
+    if (!level_.gameEnd()) level_.bar().remov_glow_fun(tab);
 }
 
 // An unlocked tab that still shows its locked look gets its normal one here.

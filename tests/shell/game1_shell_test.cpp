@@ -118,7 +118,7 @@ protected:
         ASSERT_EQ(exit->currentFrame(), exit->totalFrames());
         advance(700);
         ASSERT_EQ(game()->currentLabel(), "p32");
-        ASSERT_FALSE(game()->gameEnd);
+        ASSERT_FALSE(game()->gameEnd());
     }
 };
 

@@ -164,12 +164,12 @@ struct MonkeyPlayChecks : MonkeyInvariants {
 };
 
 TEST_F(MonkeyPlayChecks, ASoundWhileMutedIsReported) {
-    level->soundStatus = 0;
+    level->mute_fun();
     played = {"<stop all>"};
     EXPECT_EQ(input(), "");
     played = {"click"};
     EXPECT_EQ(input(), "sound 'click' played while muted\n");
-    level->soundStatus = 1;
+    level->mute_fun();
     played = {"click"};
     EXPECT_EQ(input(), "");
 }

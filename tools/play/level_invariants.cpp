@@ -181,8 +181,8 @@ std::vector<std::string> LevelInvariants::check(runtime::SceneTimeline& level, b
     // items taken meanwhile wait in their holders for their turn.
     const bool flying = level.bar().flying();
     if (!flying) checkSlots(level, settled, broken);
-    if (!flying && !level.gameEnd) checkTakenItemsInBar(level, broken);
-    if (settled && !level.gameEnd && !level.inputOn())
+    if (!flying && !level.gameEnd()) checkTakenItemsInBar(level, broken);
+    if (settled && !level.gameEnd() && !level.inputOn())
         broken.push_back("input is off after the level settled (label " + level.currentLabel() +
                          ")");
     return broken;
@@ -222,7 +222,7 @@ void LevelInvariants::checkSlots(runtime::SceneTimeline& level, bool settled,
     const platform::Container* strip = liveStrip(level);
     const platform::Container* container = bar.barContainer();
     const auto& listed = bar.items();
-    const DisplayPtr held = level.draged ? level.tempMc.lock() : nullptr;
+    const DisplayPtr held = level.drag().draged() ? level.drag().tempMc() : nullptr;
     const double pitch = bar.geometry().pitch;
     const std::size_t n = listed.size();
     for (std::size_t i = 0; i < n; ++i) {

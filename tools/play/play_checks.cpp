@@ -1,6 +1,7 @@
 #include "tools/play/play_checks.h"
 
 #include "runtime/level/inventory_bar.h"
+#include "runtime/level/pause_and_mute.h"
 #include "runtime/level/scene_timeline.h"
 
 namespace play {
@@ -38,7 +39,7 @@ PlayChecks::PlayChecks(PlayScenes scenes, const runtime::SceneTimeline& level)
 
 void PlayChecks::before(const runtime::SceneTimeline& level) {
     label_ = level.currentLabel();
-    muted_ = level.soundStatus == 0;
+    muted_ = level.pauseAndMute().muted();
     playedAgain_ = false;
     ended_ = false;
 }
@@ -68,7 +69,7 @@ void PlayChecks::after(runtime::SceneTimeline& level, const std::vector<std::str
 void PlayChecks::checkSilence(const runtime::SceneTimeline& level,
                               const std::vector<std::string>& played,
                               std::vector<std::string>& broken) const {
-    if (!muted_ || level.soundStatus != 0) return;
+    if (!muted_ || !level.pauseAndMute().muted()) return;
     for (const std::string& sound : played)
         if (sound != kStopAll) broken.push_back("sound '" + sound + "' played while muted");
 }

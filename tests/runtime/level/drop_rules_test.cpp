@@ -228,7 +228,7 @@ TEST_F(DropFixture, LeavingTheStagePutsTheItemBackSilentlyAndTheReleaseDoesNothi
     EXPECT_EQ(key->parent(), level->bar().strip());
     EXPECT_DOUBLE_EQ(key->x(), key->field("vx"));
     EXPECT_EQ(host.stage().dragged(), nullptr);
-    EXPECT_TRUE(level->curMc.expired());
+    EXPECT_FALSE(level->drag().curMc());
     host.release(centreOf(*named("board.hit")));
     EXPECT_EQ(sounds(), Strings{"catch"});
     EXPECT_FALSE(level->Var().flag("keyHitted"));

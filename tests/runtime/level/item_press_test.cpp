@@ -19,7 +19,7 @@ TEST_F(ItemPressFixture, ArrowHideOpensTheCloseUpAndStillDragsTheHiddenItem) {
     host.press(slot);
     EXPECT_EQ(level->currentLabel(), "p5");
     EXPECT_EQ(sounds(), Strings{"catch"});
-    EXPECT_TRUE(level->window);
+    EXPECT_TRUE(level->windows().window());
     EXPECT_FALSE(jar->visible());
     EXPECT_EQ(level->Var().text("cframe"), std::optional<std::string>("p1"));
     EXPECT_EQ(dragged(), jar.get());
@@ -31,7 +31,7 @@ TEST_F(ItemPressFixture, ArrowHideOpensTheCloseUpAndStillDragsTheHiddenItem) {
     EXPECT_FALSE(jar->visible()) << "hidden in its slot while the close-up shows";
     EXPECT_EQ(jar->parent(), level->bar().strip());
     EXPECT_DOUBLE_EQ(jar->x(), jar->field("vx"));
-    EXPECT_FALSE(level->draged);
+    EXPECT_FALSE(level->drag().draged());
 }
 
 TEST_F(ItemPressFixture, CloseRuleShowsTheItemAgainOrUsesItUpByItsGoal) {
@@ -44,7 +44,7 @@ TEST_F(ItemPressFixture, CloseRuleShowsTheItemAgainOrUsesItUpByItsGoal) {
         if (goalReached) level->Var().setFlag("keyTaken", true);
         tapNamed("closebtn");
         EXPECT_EQ(level->currentLabel(), "p1");
-        EXPECT_FALSE(level->window);
+        EXPECT_FALSE(level->windows().window());
         EXPECT_FALSE(shown("closebtn"));
         if (goalReached) {
             EXPECT_EQ(barNames(), Strings{"coin1"});
@@ -85,9 +85,10 @@ TEST_F(ItemPressFixture, ALevelEndDuringAPressInACloseUpLeavesTheNextGameFree) {
     tapNamed("playAgain");
     host.advance(10);
     play();
-    EXPECT_FALSE(level->window);
-    EXPECT_FALSE(level->draged);
-    EXPECT_TRUE(level->zomMc.expired() || !level->bar().isListed(*level->zomMc.lock()));
+    EXPECT_FALSE(level->windows().window());
+    EXPECT_FALSE(level->drag().draged());
+    const DisplayPtr closedUp = level->drag().zomMc();
+    EXPECT_TRUE(!closedUp || !level->bar().isListed(*closedUp));
     auto coin = give("coin1");
     host.press(centreOf(*coin));
     EXPECT_EQ(sounds(), Strings{"catch"});
@@ -98,13 +99,14 @@ TEST_F(ItemPressFixture, NoPressIsTakenOnceTheLevelIsOver) {
     load("arrow.json");
     play();
     auto jar = give("jar");
-    level->gameEnd = true;
+    level->gover_fun();
+    sounds().clear();
     Event press;
     press.stagePoint = centreOf(*jar);
     level->itemPress().press_fun(*jar, press);
     EXPECT_TRUE(sounds().empty());
-    EXPECT_EQ(level->currentLabel(), "p1");
-    EXPECT_FALSE(level->draged);
+    EXPECT_EQ(level->currentLabel(), "gover") << "no close-up opens";
+    EXPECT_FALSE(level->drag().draged());
 }
 
 TEST_F(ItemPressFixture, ShowAgainDoesNotBringBackAnItemUsedUpInsideTheCloseUp) {
@@ -139,7 +141,7 @@ TEST_F(ItemPressFixture, InsideACloseUpATriggerItemIsDraggedLikeAnyOther) {
     play();
     auto jar = give("jar");
     host.tap(centreOf(*jar));
-    level->window = false;  // the guard also refuses the close-up's own label
+    level->windows().closeWindow();  // the guard also refuses the close-up's own label
     jar->setVisible(true);
     host.press(centreOf(*jar));
     EXPECT_EQ(level->currentLabel(), "p5");
@@ -156,7 +158,7 @@ TEST_F(ItemPressFixture, TabBarHideStartsNoDragButItsReleaseStillFails) {
     EXPECT_EQ(dragged(), nullptr);
     EXPECT_FALSE(mail->visible());
     EXPECT_DOUBLE_EQ(level->Var().number("cframe"), 17);
-    EXPECT_TRUE(level->draged) << "the press lasts until its release";
+    EXPECT_TRUE(level->drag().draged()) << "the press lasts until its release";
     host.release({100, 100});
     EXPECT_EQ(sounds(), (Strings{"catch", "dropfail"}));
     EXPECT_FALSE(mail->visible());
@@ -185,8 +187,8 @@ TEST_F(ItemPressFixture, CancelAndConsumeEndsThePressAtOnceAndTheItemLeavesTheBa
     EXPECT_EQ(sounds(), (Strings{"catch", "dropfail"}));
     EXPECT_EQ(level->currentLabel(), "p5");
     EXPECT_EQ(barNames(), Strings{"wheel1"});
-    EXPECT_FALSE(level->draged);
-    EXPECT_TRUE(level->tempMc.expired());
+    EXPECT_FALSE(level->drag().draged());
+    EXPECT_FALSE(level->drag().tempMc());
     EXPECT_EQ(dragged(), nullptr);
     EXPECT_DOUBLE_EQ(level->Var().number("cframe"), 4);
     EXPECT_TRUE(shown("closebtn1"));
@@ -219,7 +221,7 @@ TEST_F(ItemPressFixture, KeepVisibleLeavesThePlankAtItsPressPointWithoutADrag) {
     auto wood = give("wood1");
     host.press(centreOf(*wood));
     EXPECT_EQ(level->currentLabel(), "p4");
-    EXPECT_TRUE(level->window1);
+    EXPECT_TRUE(level->windows().window1());
     EXPECT_TRUE(wood->visible());
     EXPECT_EQ(dragged(), nullptr);
     host.release({100, 100});
@@ -231,7 +233,7 @@ TEST_F(ItemPressFixture, KeepVisibleLeavesThePlankAtItsPressPointWithoutADrag) {
 TEST_F(ItemPressFixture, KeepVisibleHidesTheCompositeOnceAPlankIsIn) {
     load("tab_bar_view_lists.json");
     play();
-    level->window1 = true;
+    level->windows().setWindow1();
     level->Var().setNumber("hittedNum2", 1);
     auto woods = give("woods");
     host.press(centreOf(*woods));

@@ -1,5 +1,7 @@
 #include "runtime/level/level_flow.h"
 
+#include "runtime/level/level_clock.h"
+#include "runtime/level/pause_and_mute.h"
 #include "runtime/level/stage_pointer.h"
 #include "tests/runtime/level/level_fixture.h"
 
@@ -73,7 +75,7 @@ TEST_F(FlowFixture, TitleButtonsWorkOnlyOneMillisecondAfterEntryAndPlayGoesToThe
     host.advance(1);
     EXPECT_TRUE(host.stage().hasListeners(EventType::Press)) << "Main adds the stage handlers";
     host.advance(3000);
-    EXPECT_EQ(level->timeCount, 3);
+    EXPECT_EQ(level->clock().timeCount(), 3);
     EXPECT_EQ(clock->text(), "00:03");
 }
 
@@ -101,9 +103,9 @@ TEST_F(FlowFixture, LevelEndScoresStopsTheClockEmptiesTheBarAndShowsTheEndScreen
     auto* score = level->instance("score_txt")->asTextField();
     EXPECT_EQ(score->text(), "5000");
     host.advance(5000);
-    EXPECT_EQ(level->timeCount, 120) << "the clock stopped";
+    EXPECT_EQ(level->clock().timeCount(), 120) << "the clock stopped";
     level->gover_fun();
-    EXPECT_EQ(level->timeCount, 120);
+    EXPECT_EQ(level->clock().timeCount(), 120);
 }
 
 TEST_F(FlowFixture, PlayAgainResetsTheStoreAndReturnsToTheTitleWithSoundOn) {
@@ -118,7 +120,7 @@ TEST_F(FlowFixture, PlayAgainResetsTheStoreAndReturnsToTheTitleWithSoundOn) {
     EXPECT_FALSE(level->Var().flag("keyTaken"));
     host.advance(1000);
     EXPECT_EQ(level->currentLabel(), "start");
-    EXPECT_EQ(level->soundStatus, 1);
+    EXPECT_EQ(level->pauseAndMute().soundStatus(), 1);
     EXPECT_TRUE(level->inputOn());
 }
 
@@ -134,7 +136,7 @@ TEST_F(FlowFixture, ALevelEndScheduledInOnePlayNeverEndsTheNext) {
     playToFirstRoom();
     host.advance(3000);
     EXPECT_EQ(level->currentLabel(), "p1");
-    EXPECT_FALSE(level->gameEnd);
+    EXPECT_FALSE(level->gameEnd());
 }
 
 // A puzzle's move bookkeeping runs on the play's timers: it outlives its view but never

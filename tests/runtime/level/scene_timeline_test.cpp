@@ -35,28 +35,6 @@ TEST_F(LevelFixture, InputGateHasNoCountTheLastCallWins) {
     EXPECT_TRUE(level->mouseChildren());
 }
 
-TEST_F(LevelFixture, ClockCountsOnlyUnpausedTicksAndWritesMinutesAndSeconds) {
-    build(Variant::Arrow);
-    for (int i = 0; i < 59; ++i) level->timer_fun();
-    EXPECT_EQ(clock->text(), "00:59");
-    level->pause_fun();
-    for (int i = 0; i < 10; ++i) level->timer_fun();
-    EXPECT_EQ(level->timeCount, 59);
-    level->pause_fun();
-    level->timer_fun();
-    EXPECT_EQ(clock->text(), "01:00");
-    EXPECT_EQ(level->min, "01");
-    EXPECT_EQ(level->sec, "00");
-}
-
-TEST_F(LevelFixture, ArrowListClockStopsCountingOnceTheLevelHasEnded) {
-    build(Variant::ArrowList);
-    level->timer_fun();
-    level->gameEnd = true;
-    level->timer_fun();
-    EXPECT_EQ(level->timeCount, 1);
-}
-
 TEST_F(LevelFixture, PauseAndMuteShowTheirIconFramesAndStopSounds) {
     build(Variant::Arrow);
     level->pause_fun();

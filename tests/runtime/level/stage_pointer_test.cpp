@@ -73,7 +73,7 @@ TEST_F(PointerFixture, TabBarZoneStateFollowsItsTransitionTable) {
 
 TEST_F(PointerFixture, NoRippleOnceTheLevelHasEnded) {
     start(Variant::TabBar);
-    level->gameEnd = true;
+    level->gover_fun();
     host.press({100, 100});
     EXPECT_EQ(ripple->currentFrame(), 1);
     EXPECT_EQ(pointer->zone(), 1);

@@ -114,7 +114,9 @@ TEST_F(TabBarFixture, HoverGlowsUntilTheLevelIsOver) {
     EXPECT_FALSE(tab(2).filters().empty());
     host.move({400, 100});
     EXPECT_TRUE(tab(2).filters().empty());
-    level->gameEnd = true;
+    level->gover_fun();
+    // The end's fade holds input off; with it on, only the level end keeps the tabs still.
+    level->mouse_enable_fun();
     host.move(centreOf(tab(2)));
     EXPECT_TRUE(tab(2).filters().empty());
     tapNamed("bgs2");
