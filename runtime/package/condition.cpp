@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "runtime/package/json_node.h"
 #include "runtime/state/state_store.h"
 
 namespace runtime {

@@ -4,10 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/package/json_node.h"
-
 namespace runtime {
 
+class JsonNode;
 class StateStore;
 
 // A test on the state store (or, for the Doll level's plank close-up, on whether that

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/package/json_node.h"
 #include "runtime/state/state_store.h"
 
 namespace {
