@@ -42,7 +42,7 @@ std::vector<std::string> children() {
 }  // namespace
 
 BallSlideBoardParams BallSlideBoardParams::read(const runtime::Element& instance) {
-    return {SlidePuzzleParams::read(instance, EndAction::Form::Offer, children())};
+    return {SlidePuzzleParams::read(instance, EndForms::of<end_form::Offer>(), children())};
 }
 
 BallSlideBoard::BallSlideBoard(const runtime::KindBuild& build, Params params)

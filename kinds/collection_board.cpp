@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kinds/params.h"
+#include "runtime/package/flag_names.h"
 
 namespace kinds {
 
@@ -70,9 +71,9 @@ CollectionBoardParams CollectionBoardParams::read(const Element& instance) {
     if (result.completion == Completion::SetFlag) result.flag = params.field("flag").string();
     if (result.completion == Completion::End) {
         result.reveal = Reveal::read(params, {.twoFrame = true});
-        result.endAction = EndAction::read(
-            params, instance,
-            {EndAction::Form::Offer, EndAction::Form::SetFlag, EndAction::Form::LevelEnd});
+        result.endAction =
+            EndAction::read(params, instance,
+                            EndForms::of<end_form::Offer, end_form::SetFlag, end_form::LevelEnd>());
     }
     return result;
 }
@@ -83,7 +84,7 @@ runtime::KindReferences CollectionBoardParams::references() const {
     const bool readsHitFlags = display != Display::Slots || !counter;
     if (readsHitFlags) {
         for (int k = 1; k <= count; ++k)
-            refs.flags.push_back({numbered(stem, k) + "Hitted", "stem"});
+            refs.flags.push_back({runtime::hitFlag(numbered(stem, k)), "stem"});
     }
     if (counter) refs.counters.push_back({*counter, "counter"});
     if (completion == Completion::SetFlag) refs.flags.push_back({flag, "flag"});
@@ -154,7 +155,7 @@ void CollectionBoard::complete() {
 }
 
 bool CollectionBoard::placed(int piece) const {
-    return Var().flag(numbered(params_.stem, piece) + "Hitted");
+    return Var().flag(runtime::hitFlag(numbered(params_.stem, piece)));
 }
 
 void CollectionBoard::givePiecesTheirEnd() {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "kinds/params.h"
+#include "runtime/package/flag_names.h"
 
 namespace kinds {
 
@@ -40,7 +41,7 @@ public:
 private:
     void decide() {
         stop();
-        if (Var().flag(member_.door + "_open"))
+        if (Var().flag(runtime::doorFlag(member_.door)))
             gotoAndStop(std::string_view("end"));
         else
             gotoAndStop(2);
@@ -81,8 +82,8 @@ DoorGroupParams DoorGroupParams::read(const Element& instance) {
     for (const JsonNode& entry : entries)
         result.members.push_back(readMember(entry, instance, seen));
     result.reveal = Reveal::read(params, {});
-    result.endAction = EndAction::read(params, instance, {EndAction::Form::Offer});
-    if (seen.count(result.endAction.item) != 0)
+    result.endAction = EndAction::read(params, instance, EndForms::of<end_form::Offer>());
+    if (seen.count(result.endAction.endFrameChild().value_or("")) != 0)
         params.field("end_action").field("item").fail("a member door cannot be the reward");
     return result;
 }
@@ -92,7 +93,7 @@ runtime::KindReferences DoorGroupParams::references() const {
     refs.flags.push_back({flag, "flag"});
     for (std::size_t i = 0; i < members.size(); ++i)
         refs.flags.push_back(
-            {members[i].door + "_open", "members[" + std::to_string(i) + "].door"});
+            {runtime::doorFlag(members[i].door), "members[" + std::to_string(i) + "].door"});
     endAction.addReferences(refs);
     return refs;
 }
@@ -113,9 +114,10 @@ DoorGroup::DoorGroup(const runtime::KindBuild& build, Params params)
 }
 
 bool DoorGroup::allDoorsOpen() const {
-    return std::all_of(
-        params_.members.begin(), params_.members.end(),
-        [this](const Params::Member& member) { return Var().flag(member.door + "_open"); });
+    return std::all_of(params_.members.begin(), params_.members.end(),
+                       [this](const Params::Member& member) {
+                           return Var().flag(runtime::doorFlag(member.door));
+                       });
 }
 
 void DoorGroup::memberOpened() {

@@ -16,8 +16,8 @@ DropTargetParams DropTargetParams::read(const Element& instance) {
     result.hideBackButton = params.booleanOr("hide_back_button", false);
     result.endAction =
         EndAction::read(params, instance,
-                        {EndAction::Form::Offer, EndAction::Form::SetFlag, EndAction::Form::Nothing,
-                         EndAction::Form::IntoBar, EndAction::Form::LevelEnd});
+                        EndForms::of<end_form::Offer, end_form::SetFlag, end_form::Nothing,
+                                     end_form::IntoBar, end_form::LevelEnd>());
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "kinds/item_holder.h"
 
 #include "kinds/params.h"
+#include "runtime/package/flag_names.h"
 
 namespace kinds {
 
@@ -40,7 +41,7 @@ void ItemHolder::offer() {
     // Once taken, the item lives in the bar and is no child of the holder any more: a
     // holder that passes frame 1 again leaves it alone there.
     if (platform::DisplayObject* item = childByName(params_.item)) level().add_list_fun(*item);
-    if (!params_.shadow || !Var().flag(params_.item + "Taken")) return;
+    if (!params_.shadow || !Var().flag(runtime::takenFlag(params_.item))) return;
     if (platform::DisplayObject* shadow = childByName(*params_.shadow)) shadow->setVisible(false);
 }
 

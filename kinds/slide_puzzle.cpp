@@ -16,7 +16,7 @@ constexpr platform::Millis kBookkeepingMs = 301;
 
 }  // namespace
 
-SlidePuzzleParams SlidePuzzleParams::read(const Element& instance, EndAction::Form endForm,
+SlidePuzzleParams SlidePuzzleParams::read(const Element& instance, const EndForms& endForms,
                                           const std::vector<std::string>& required) {
     const JsonNode params = paramsOf(instance);
     params.allowOnly({"gate", "solved", "end", "input_on", "end_action"});
@@ -24,7 +24,7 @@ SlidePuzzleParams SlidePuzzleParams::read(const Element& instance, EndAction::Fo
     result.gate = params.field("gate").string();
     result.solved = params.field("solved").string();
     result.reveal = Reveal::read(params, {});
-    result.endAction = EndAction::read(params, instance, {endForm});
+    result.endAction = EndAction::read(params, instance, endForms);
     for (const std::string& child : required) requireChild(instance, child, params);
     return result;
 }

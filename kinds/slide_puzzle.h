@@ -22,9 +22,9 @@ struct SlidePuzzleParams {
     Reveal reveal;
     EndAction endAction;
 
-    // Reads "gate", "solved", the reveal and an end action of form `endForm`; every child of
+    // Reads "gate", "solved", the reveal and an end action of one of `endForms`; every child of
     // `required` must be a child of the instance.
-    static SlidePuzzleParams read(const runtime::Element& instance, EndAction::Form endForm,
+    static SlidePuzzleParams read(const runtime::Element& instance, const EndForms& endForms,
                                   const std::vector<std::string>& required);
     runtime::KindReferences references() const;
 };

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "kinds/params.h"
+#include "runtime/package/flag_names.h"
 
 namespace kinds {
 
@@ -19,12 +20,6 @@ constexpr int kMostStages = 3;
 constexpr int kFewestPieces = 2;
 constexpr int kMostPieces = 12;
 constexpr const char* kTapListener = "staged_tap";
-
-std::string hitFlag(std::string_view item) {
-    std::string flag(item);
-    flag += "Hitted";
-    return flag;
-}
 
 // Drop rules play a transition by the label of its first frame, named after the wait frame
 // it leaves.
@@ -202,8 +197,7 @@ StagedTargetParams StagedTargetParams::read(const Element& instance) {
                                       [](const Stage& stage) { return stage.label == "end"; });
     result.endLabel = endTaken ? "end1" : "end";
     result.endAction = EndAction::read(
-        params, instance,
-        {EndAction::Form::Offer, EndAction::Form::SetFlag, EndAction::Form::Nothing});
+        params, instance, EndForms::of<end_form::Offer, end_form::SetFlag, end_form::Nothing>());
     checkLabelsDistinct(result, params);
     checkDoorsRest(result, stages);
     checkEventChildren(result, params);
@@ -216,12 +210,13 @@ runtime::KindReferences StagedTargetParams::references() const {
         const StageEvent& event = stage.event;
         switch (event.kind) {
             case StageEvent::Kind::Drop:
-                refs.flags.push_back({hitFlag(event.item), runtime::joinPath(stage.path, "item")});
+                refs.flags.push_back(
+                    {runtime::hitFlag(event.item), runtime::joinPath(stage.path, "item")});
                 break;
             case StageEvent::Kind::Pieces:
                 for (int k = 1; k <= event.count; ++k)
-                    refs.flags.push_back(
-                        {hitFlag(numbered(event.stem, k)), runtime::joinPath(stage.path, "stem")});
+                    refs.flags.push_back({runtime::hitFlag(numbered(event.stem, k)),
+                                          runtime::joinPath(stage.path, "stem")});
                 break;
             case StageEvent::Kind::Door:
                 refs.doors.push_back({event.door, runtime::joinPath(stage.path, "door")});
@@ -277,7 +272,7 @@ void StagedTarget::wait(std::size_t index) {
     const StageEvent& event = params_.stages[index].event;
     switch (event.kind) {
         case StageEvent::Kind::Drop:
-            if (Var().flag(hitFlag(event.item))) goOn(index);
+            if (Var().flag(runtime::hitFlag(event.item))) goOn(index);
             break;
         case StageEvent::Kind::Pieces:
             if (piecesPlaced(event)) goOn(index);
@@ -302,7 +297,7 @@ bool StagedTarget::piecesPlaced(const StageEvent& event) {
     int placed = 0;
     for (int k = 1; k <= event.count; ++k) {
         const std::string piece = numbered(event.stem, k);
-        const bool here = Var().flag(hitFlag(piece));
+        const bool here = Var().flag(runtime::hitFlag(piece));
         if (here) ++placed;
         if (platform::DisplayObject* child = childByName(piece); child && !here)
             child->setVisible(false);

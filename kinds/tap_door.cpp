@@ -17,9 +17,8 @@ TapDoorParams TapDoorParams::read(const Element& instance) {
         requireChild(instance, *result.tap, *tap);
     }
     result.reveal = Reveal::read(params, {});
-    result.endAction =
-        EndAction::read(params, instance,
-                        {EndAction::Form::Offer, EndAction::Form::SetFlag, EndAction::Form::Link});
+    result.endAction = EndAction::read(
+        params, instance, EndForms::of<end_form::Offer, end_form::SetFlag, end_form::Link>());
     if (result.tap && result.tap == result.endAction.endFrameChild())
         params.field("tap").fail("the closed door's tap child cannot stand on its end frame too");
     return result;

@@ -45,7 +45,7 @@ TapRevealParams TapRevealParams::read(const Element& instance) {
         result.frames = integerAtLeast(*frames, result.reveal.end);
     }
     result.endAction =
-        EndAction::read(params, instance, {EndAction::Form::Offer, EndAction::Form::Nothing});
+        EndAction::read(params, instance, EndForms::of<end_form::Offer, end_form::Nothing>());
     if (result.endAction.endFrameChild() == result.tap)
         params.field("tap").fail("the tap child cannot be the reward");
     return result;

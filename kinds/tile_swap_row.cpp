@@ -35,7 +35,7 @@ std::vector<std::string> children() {
 }  // namespace
 
 TileSwapRowParams TileSwapRowParams::read(const runtime::Element& instance) {
-    return {SlidePuzzleParams::read(instance, EndAction::Form::SetFlag, children())};
+    return {SlidePuzzleParams::read(instance, EndForms::of<end_form::SetFlag>(), children())};
 }
 
 TileSwapRow::TileSwapRow(const runtime::KindBuild& build, Params params)

@@ -1,7 +1,5 @@
 #include "kinds/wheel_lock.h"
 
-#include <algorithm>
-
 #include "kinds/params.h"
 #include "kinds/wheel_faces.h"
 
@@ -14,21 +12,6 @@ using runtime::Element;
 using runtime::JsonNode;
 
 namespace {
-
-Condition readCondition(const JsonNode& node) {
-    Condition condition;
-    if (node.has("flag")) {
-        node.allowOnly({"flag"});
-        condition.kind = Condition::Kind::FlagSet;
-        condition.name = node.field("flag").string();
-        return condition;
-    }
-    node.allowOnly({"counter", "at_least"});
-    condition.kind = Condition::Kind::CounterAtLeast;
-    condition.name = node.field("counter").string();
-    condition.count = integerAtLeast(node.field("at_least"), 1);
-    return condition;
-}
 
 WheelLockParams::Press readPress(const JsonNode& node) {
     const std::string form = node.string();
@@ -46,8 +29,8 @@ WheelLockParams WheelLockParams::read(const Element& instance) {
     WheelLockParams result;
     result.answer = readWheelFaces(params.field("answer"), instance);
     result.press = readPress(params.field("press"));
-    for (const JsonNode& condition : params.field("gate").elements())
-        result.gate.push_back(readCondition(condition));
+    result.gate = runtime::parseConditions(
+        params.field("gate"), {Condition::Kind::FlagSet, Condition::Kind::CounterAtLeast});
     result.solved = params.field("solved").string();
     if (const auto usesUp = params.optionalField("uses_up")) result.usesUp = usesUp->string();
     result.reveal =
@@ -55,19 +38,17 @@ WheelLockParams WheelLockParams::read(const Element& instance) {
     result.showAnswer = params.booleanOr("show_answer", false);
     result.endAction =
         EndAction::read(params, instance,
-                        {EndAction::Form::Offer, EndAction::Form::SetFlag, EndAction::Form::Nothing,
-                         EndAction::Form::LevelEnd, EndAction::Form::UnlockRoom});
+                        EndForms::of<end_form::Offer, end_form::SetFlag, end_form::Nothing,
+                                     end_form::LevelEnd, end_form::UnlockRoom>());
     return result;
 }
 
 runtime::KindReferences WheelLockParams::references() const {
     runtime::KindReferences refs;
     for (std::size_t i = 0; i < gate.size(); ++i) {
-        const std::string path = "gate[" + std::to_string(i) + "]";
-        if (gate[i].kind == Condition::Kind::FlagSet)
-            refs.flags.push_back({gate[i].name, path + ".flag"});
-        else
-            refs.counters.push_back({gate[i].name, path + ".counter"});
+        const std::string path = runtime::joinPath(runtime::indexPath("gate", i), gate[i].field());
+        auto& named = gate[i].kind == Condition::Kind::FlagSet ? refs.flags : refs.counters;
+        named.push_back({gate[i].name, path});
     }
     refs.flags.push_back({solved, "solved"});
     if (usesUp) refs.usedUp.push_back({*usesUp, "uses_up"});
@@ -109,16 +90,7 @@ void WheelLock::pressWheel(Clip& wheel) {
     if (params_.press == WheelLockParams::Press::Guarded && Var().flag(params_.solved)) return;
     // Wheels do not wrap: the last face stays.
     if (wheel.currentFrame() < wheel.totalFrames()) wheel.gotoAndStop(wheel.currentFrame() + 1);
-    if (gateHolds()) compare();
-}
-
-bool WheelLock::gateHolds() const {
-    return std::all_of(params_.gate.begin(), params_.gate.end(),
-                       [this](const Condition& condition) {
-                           if (condition.kind == Condition::Kind::CounterAtLeast)
-                               return Var().number(condition.name) >= condition.count;
-                           return Var().flag(condition.name);
-                       });
+    if (runtime::conditionsHold(params_.gate, {Var()})) compare();
 }
 
 void WheelLock::compare() {

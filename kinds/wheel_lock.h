@@ -7,7 +7,7 @@
 #include "kinds/end_action.h"
 #include "kinds/kind_clip.h"
 #include "kinds/reveal.h"
-#include "runtime/package/steps.h"
+#include "runtime/package/condition.h"
 
 namespace kinds {
 
@@ -41,7 +41,6 @@ private:
     void waitFrame();
     void armWheels();
     void pressWheel(platform::Clip& wheel);
-    bool gateHolds() const;
     void compare();
     void turnWheelsToAnswer();
     platform::Clip* wheel(std::size_t index) const;

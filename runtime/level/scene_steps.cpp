@@ -1,33 +1,11 @@
 #include "runtime/level/scene_steps.h"
 
-#include <algorithm>
-
 #include "runtime/level/scene_timeline.h"
 
 namespace runtime {
 
-namespace {
-
-bool holds(const SceneTimeline& level, const Condition& condition) {
-    const StateStore& var = level.Var();
-    switch (condition.kind) {
-        case Condition::Kind::FlagSet:
-            return var.flag(condition.name);
-        case Condition::Kind::FlagClear:
-            return !var.flag(condition.name);
-        case Condition::Kind::CounterAtLeast:
-            return var.number(condition.name) >= condition.count;
-        case Condition::Kind::Window1:
-            return level.windows().window1();
-    }
-    return false;
-}
-
-}  // namespace
-
 bool conditionsHold(const SceneTimeline& level, const std::vector<Condition>& conditions) {
-    return std::all_of(conditions.begin(), conditions.end(),
-                       [&](const Condition& c) { return holds(level, c); });
+    return conditionsHold(conditions, {level.Var(), level.windows().window1()});
 }
 
 void runEntrySteps(SceneTimeline& level, const std::vector<Step>& steps) {

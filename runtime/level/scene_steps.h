@@ -8,7 +8,7 @@ namespace runtime {
 
 class SceneTimeline;
 
-// Whether every condition holds (an empty list always does).
+// Whether every condition holds in the level (an empty list always does).
 bool conditionsHold(const SceneTimeline& level, const std::vector<Condition>& conditions);
 
 // The steps a game scene runs on entry, after its navigation part.

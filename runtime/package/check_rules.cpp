@@ -19,17 +19,15 @@ void checkConditions(const PackageIndex& index, const std::vector<Condition>& co
         const std::string at = indexPath(path, c);
         switch (condition.kind) {
             case Condition::Kind::FlagSet:
-                index.requireFlag(condition.name, joinPath(at, "flag"));
-                break;
             case Condition::Kind::FlagClear:
-                index.requireFlag(condition.name, joinPath(at, "not_flag"));
+                index.requireFlag(condition.name, joinPath(at, condition.field()));
                 break;
             case Condition::Kind::CounterAtLeast:
-                index.requireCounter(condition.name, joinPath(at, "counter"));
+                index.requireCounter(condition.name, joinPath(at, condition.field()));
                 break;
             case Condition::Kind::Window1:
                 if (index.package().variant != Variant::TabBarViewLists) {
-                    failAt(joinPath(at, "field"),
+                    failAt(joinPath(at, condition.field()),
                            "window1 belongs to the tab-bar-view-lists variant");
                 }
                 break;

@@ -16,7 +16,6 @@ namespace runtime {
 // The operations a form allows in its step lists.
 using StepOps = std::vector<Step::Op>;
 
-std::vector<Condition> parseConditions(const JsonNode& node);
 Step parseStep(const JsonNode& node, const StepOps& allowed);
 std::vector<Step> parseSteps(const JsonNode& node, const StepOps& allowed);
 FrameRef parseFrameRef(const JsonNode& node);

@@ -48,41 +48,7 @@ Step::Op parseOp(const JsonNode& node, const StepOps& allowed) {
     node.fail("\"" + name + "\" is not a step of this form (" + allowedList(allowed) + ")");
 }
 
-Condition parseCondition(const JsonNode& node) {
-    Condition condition;
-    if (node.has("flag")) {
-        node.allowOnly({"flag"});
-        condition.kind = Condition::Kind::FlagSet;
-        condition.name = node.field("flag").string();
-    } else if (node.has("not_flag")) {
-        node.allowOnly({"not_flag"});
-        condition.kind = Condition::Kind::FlagClear;
-        condition.name = node.field("not_flag").string();
-    } else if (node.has("counter")) {
-        node.allowOnly({"counter", "at_least"});
-        condition.kind = Condition::Kind::CounterAtLeast;
-        condition.name = node.field("counter").string();
-        condition.count = node.field("at_least").integer();
-    } else if (node.has("field")) {
-        node.allowOnly({"field"});
-        const JsonNode field = node.field("field");
-        if (field.string() != "window1")
-            field.fail("the only field a condition reads is \"window1\"");
-        condition.kind = Condition::Kind::Window1;
-    } else {
-        node.expectObject();
-        node.fail("expected a condition: flag, not_flag, counter with at_least, or field");
-    }
-    return condition;
-}
-
 }  // namespace
-
-std::vector<Condition> parseConditions(const JsonNode& node) {
-    std::vector<Condition> conditions;
-    for (const JsonNode& entry : node.elements()) conditions.push_back(parseCondition(entry));
-    return conditions;
-}
 
 FrameRef parseFrameRef(const JsonNode& node) {
     const bool frame = node.has("frame");

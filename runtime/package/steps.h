@@ -3,18 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "runtime/package/condition.h"
+
 namespace runtime {
-
-// A test on the state store (or, for the Doll level's plank close-up, on the scene
-// timeline's `window1`). A list of conditions holds when all of them hold.
-struct Condition {
-    enum class Kind { FlagSet, FlagClear, CounterAtLeast, Window1 };
-    Kind kind = Kind::FlagSet;
-    std::string name;  // the flag or counter of `Var`
-    int count = 0;     // CounterAtLeast only
-
-    bool operator==(const Condition&) const = default;
-};
 
 // Where a clip is sent: a frame number or a label of its own timeline.
 struct FrameRef {

@@ -7,6 +7,7 @@
 #include "runtime/level/inventory_bar.h"
 #include "runtime/level/scene_steps.h"
 #include "runtime/level/scene_timeline.h"
+#include "runtime/package/flag_names.h"
 #include "tools/play/display_walk.h"
 
 namespace play {
@@ -17,7 +18,6 @@ using platform::Point;
 
 namespace {
 
-constexpr const char* kTakenSuffix = "Taken";
 // No level settles faster than this, whatever its reveals.
 constexpr platform::Millis kShortestSettleTime = 3000;
 // The end screen's fade and set-up after the level-end delay, with room to spare.
@@ -52,19 +52,16 @@ platform::Container* liveStrip(const runtime::SceneTimeline& level) {
 }
 
 bool LevelInvariants::isTaken(const runtime::SceneTimeline& level, const std::string& item) const {
-    return level.Var().flag(item + kTakenSuffix);
+    return level.Var().flag(runtime::takenFlag(item));
 }
 
 LevelInvariants::LevelInvariants(const runtime::LevelPackage& package,
                                  const runtime::KindCatalog& kinds)
     : exitScene_(package.endTrigger.scene) {
-    const std::string suffix = kTakenSuffix;
     for (const runtime::VarField& field : package.var) {
-        const std::string& name = field.name;
-        if (name.size() > suffix.size() && name.ends_with(suffix)) {
-            const std::string item = name.substr(0, name.size() - suffix.size());
-            items_.insert(item);
-            takenFlagged_.insert(item);
+        if (const auto item = runtime::itemOfTakenFlag(field.name)) {
+            items_.insert(*item);
+            takenFlagged_.insert(*item);
         }
     }
     noteDropRules(package);
@@ -86,12 +83,13 @@ void LevelInvariants::noteDropRules(const runtime::LevelPackage& package) {
             case runtime::DropItems::Form::Group:
                 for (int k = 1; k <= taken.size; ++k)
                     usedUpFlags_.emplace(taken.stem + std::to_string(k),
-                                         taken.stem + std::to_string(k) + "Hitted");
+                                         runtime::hitFlag(taken.stem + std::to_string(k)));
                 break;
             case runtime::DropItems::Form::Counted:
                 for (const std::string& member : taken.members)
                     usedUpFlags_.emplace(
-                        member, taken.stem + std::to_string(taken.memberNumber(member)) + "Hitted");
+                        member,
+                        runtime::hitFlag(taken.stem + std::to_string(taken.memberNumber(member))));
                 break;
         }
     }
