@@ -319,10 +319,12 @@ private:
         runtime::SceneTimeline* level = watchedLevel();
         if (!level) return menuInput();
         if (!watched_.rules) return input_.tapAnywhere(stage());
+        // A replay runs unbroken: the tap that closes a pause overlay moves the pointer, and a
+        // walkthrough that scrolls the bar by hovering over its arrow would then stop short.
+        if (!replay_.empty()) return replayNext();
         if (run_.wholeApp && dice_.chance(0.002)) return home();
         if (app() && dice_.chance(0.002)) return deactivate();
         if (!app() && dice_.chance(0.001)) return loadAgain();
-        if (!replay_.empty()) return replayNext();
         return levelInput(*level);
     }
 
