@@ -24,4 +24,10 @@ struct Conversion {
 Conversion convertPackage(std::string_view text, const std::string& fileName,
                           const runtime::KindCatalog& kinds);
 
+// Where two packages load to different things ("Var", "scenes[3] (\"p1\") content", ...), or
+// empty when they load to the same package; scene titles and the order of `Var` aside. A
+// package that does not load is a difference too.
+std::string packageDifference(std::string_view before, std::string_view after,
+                              const std::string& fileName, const runtime::KindCatalog& kinds);
+
 }  // namespace convert
