@@ -10,6 +10,7 @@
 #include "tools/convert_package/look_compaction.h"
 #include "tools/convert_package/pretty_json.h"
 #include "tools/convert_package/scene_titles.h"
+#include "tools/convert_package/short_forms.h"
 
 namespace convert {
 
@@ -172,6 +173,7 @@ Conversion convertPackage(std::string_view text, const std::string& fileName,
         if (key == "variant" && !looks.empty()) converted["looks"] = looks;
     }
 
+    writeShortForms(converted);
     Conversion result{Conversion::Outcome::Converted, prettyJson(converted), ""};
     const runtime::LoadResult after = runtime::loadPackageText(result.text, fileName, kinds);
     if (!after.ok())
@@ -193,6 +195,25 @@ std::string packageDifference(std::string_view before, std::string_view after,
     const runtime::LevelPackage first = comparable(a.package());
     const runtime::LevelPackage second = comparable(b.package());
     return first == second ? "" : firstDifference(first, second);
+}
+
+Conversion shortenPackage(std::string_view text, const std::string& fileName,
+                          const runtime::KindCatalog& kinds) {
+    Json package;
+    try {
+        package = Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        return failed(fileName + ": " + error.what());
+    }
+    if (package.value("format", 0) < 2)
+        return failed(fileName + ": a format 1 package; convert it to format 2 first");
+    writeShortForms(package);
+    Conversion result{Conversion::Outcome::Converted, prettyJson(package), ""};
+    if (result.text == text) return {Conversion::Outcome::AlreadyCurrent, "", ""};
+    const std::string difference = packageDifference(text, result.text, fileName, kinds);
+    if (!difference.empty())
+        return failed(fileName + ": the shorter package differs in " + difference);
+    return result;
 }
 
 }  // namespace convert

@@ -1,4 +1,5 @@
 // Converts level packages to format 2 in place: convert_package levels/*/Game*.json
+// Rewrites format 2 packages in place in the shorter forms: convert_package --shorten FILE...
 // Tells whether two packages load to the same thing: convert_package --compare OLD NEW
 #include <fstream>
 #include <iostream>
@@ -37,16 +38,19 @@ int compareFiles(const std::string& before, const std::string& after,
     return 0;
 }
 
-bool convertFile(const std::string& path, const runtime::KindCatalog& kinds) {
+using Rewrite = convert::Conversion (*)(std::string_view, const std::string&,
+                                        const runtime::KindCatalog&);
+
+bool rewriteFile(const std::string& path, Rewrite rewrite, const runtime::KindCatalog& kinds) {
     const auto text = readFile(path);
     if (!text) return false;
-    const convert::Conversion result = convert::convertPackage(*text, path, kinds);
+    const convert::Conversion result = rewrite(*text, path, kinds);
     switch (result.outcome) {
         case convert::Conversion::Outcome::Failed:
             std::cerr << result.error << "\n";
             return false;
         case convert::Conversion::Outcome::AlreadyCurrent:
-            std::cout << path << ": already format 2, left as it is\n";
+            std::cout << path << ": already written so, left as it is\n";
             return true;
         case convert::Conversion::Outcome::Converted:
             break;
@@ -66,6 +70,7 @@ bool convertFile(const std::string& path, const runtime::KindCatalog& kinds) {
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: convert_package Game<k>.json ...\n"
+                     "       convert_package --shorten Game<k>.json ...\n"
                      "       convert_package --compare OLD.json NEW.json\n";
         return 2;
     }
@@ -77,7 +82,9 @@ int main(int argc, char** argv) {
         }
         return compareFiles(argv[2], argv[3], kinds);
     }
+    const bool shorten = std::string_view(argv[1]) == "--shorten";
+    const Rewrite rewrite = shorten ? &convert::shortenPackage : &convert::convertPackage;
     bool ok = true;
-    for (int i = 1; i < argc; ++i) ok = convertFile(argv[i], kinds) && ok;
+    for (int i = shorten ? 2 : 1; i < argc; ++i) ok = rewriteFile(argv[i], rewrite, kinds) && ok;
     return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // The short forms of format 2 (pictures without a shape, a clip's faces as pictures, a picture
-// that changes) load to exactly what their written-out forms build.
+// that changes) load to exactly what their written-out forms build, and the converter writes
+// them where they say the same.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ struct SameForms {
     const char* name;
     std::function<Json()> written;  // the long form
     std::function<Json()> shorter;  // the short form of the same thing
+    bool toolWritesIt;              // convert_package --shorten writes `shorter` from `written`
 };
 
 void PrintTo(const SameForms& forms, std::ostream* out) {
@@ -78,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
             [] {
                 return withRoom(
                     R"([{"name": "pMc1", "look": {"box": [0, 0, 9, 9], "svg": "a.svg"}}])");
-            }},
+            },
+            true},
         SameForms{
             "NamedPictureIsARectangle",
             [] {
@@ -88,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
             [] {
                 return withRoom(R"([{"name": "pMc1", "look": {"style": "pic", "caption": "x"}}])",
                                 "[]", R"({"pic": {"box": [0, 0, 9, 9], "svg": "a.svg"}})");
-            }},
+            },
+            false},
         SameForms{
             "FacesAsPictures",
             [] {
@@ -100,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                 return withRoom(
                     R"([{"name": "pMc1", "look": {"shape": "ellipse", "box": [0, 0, 9, 9], "svg": "a.svg"},
                                 "svgs": ["a.svg", "b.svg", ""]}])");
-            }},
+            },
+            true},
         SameForms{"ChangedPicture",
                   [] {
                       return withRoom(
@@ -120,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "changed": {"svg": "after.svg", "when": [{"flag": "code_52Hitted"}]}},
                                {"name": "lamp", "look": {"box": [0, 0, 8, 8], "svg": "lamp.svg"}}])",
                           R"([{"do": "set", "flag": "code_52"}])");
-                  }},
+                  },
+                  true},
         SameForms{
             "ChangedPictureOnSeveralFlags",
             [] {
@@ -138,8 +144,66 @@ INSTANTIATE_TEST_SUITE_P(
                                 "changed": {"svg": "after.svg", "when": [{"flag": "code_52"}, {"not_flag": "coin1Hitted"}]}}])",
                     "[]",
                     R"({"round": {"shape": "ellipse", "box": [0, 0, 9, 9], "svg": "before.svg"}})");
-            }}),
+            },
+            false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ShortForm, IsWhatTheConverterWrites) {
+    const testing::FixtureCatalog kinds;
+    const convert::Conversion result =
+        convert::shortenPackage(GetParam().written().dump(), "Game9.json", kinds);
+    ASSERT_EQ(result.outcome, convert::Conversion::Outcome::Converted) << result.error;
+    EXPECT_EQ(convert::shortenPackage(result.text, "Game9.json", kinds).outcome,
+              convert::Conversion::Outcome::AlreadyCurrent);
+    if (!GetParam().toolWritesIt) return;
+    const Json room = Json::parse(result.text)["scenes"][3];
+    const Json expected = GetParam().shorter()["scenes"][3];
+    EXPECT_EQ(room["content"], expected["content"]);
+    EXPECT_EQ(room.value("on_enter", Json::array()), expected["on_enter"]);
+}
+
+// Changed pictures whose steps are not the loader's, or not at the end of the scene's own,
+// stay written out: the loader would build something else from the short form.
+TEST(ShortForm, TheConverterKeepsWhatTheShortFormWouldChange) {
+    constexpr const char* kTriple =
+        R"([{"name": "pMc1_changed", "look": {"box": [0, 0, 9, 9], "svg": "after.svg"}},
+            {"name": "pMc1_first", "look": {"box": [0, 0, 9, 9], "svg": "before.svg"}},
+            {"name": "pMc1", "look": {"shape": "rectangle", "box": [0, 0, 9, 9], "fill": "#00000000", "outline_width": 0}}])";
+    const struct {
+        const char* content;
+        const char* onEnter;
+    } cases[] = {
+        {kTriple, R"([{"do": "hide", "clip": "pMc1_first", "when": [{"flag": "code_52"}]}])"},
+        {kTriple,
+         R"([{"do": "hide", "clip": "pMc1_first", "when": [{"flag": "code_52"}]},
+             {"do": "hide", "clip": "pMc1_changed", "when": [{"not_flag": "code_52"}]},
+             {"do": "set", "flag": "code_52Hitted"}])"},
+        {kTriple,
+         R"([{"do": "hide", "clip": "pMc1_first", "when": [{"counter": "gameScore", "at_least": 2}]}])"},
+        {R"([{"name": "pMc1_changed", "look": {"box": [0, 0, 9, 9], "svg": "after.svg"}},
+             {"name": "pMc1_first", "look": {"box": [0, 0, 9, 8], "svg": "before.svg"}},
+             {"name": "pMc1", "look": {"shape": "rectangle", "box": [0, 0, 9, 9], "fill": "#00000000", "outline_width": 0}}])",
+         R"([{"do": "hide", "clip": "pMc1_first", "when": [{"flag": "code_52"}]},
+             {"do": "hide", "clip": "pMc1_changed", "when": [{"not_flag": "code_52"}]}])"},
+    };
+    const testing::FixtureCatalog kinds;
+    for (const auto& c : cases) {
+        const convert::Conversion result =
+            convert::shortenPackage(withRoom(c.content, c.onEnter).dump(), "Game9.json", kinds);
+        ASSERT_EQ(result.outcome, convert::Conversion::Outcome::Converted) << result.error;
+        const Json room = Json::parse(result.text)["scenes"][3];
+        EXPECT_EQ(room["content"].size(), 3u) << c.onEnter;
+        EXPECT_EQ(room["on_enter"], Json::parse(c.onEnter));
+    }
+}
+
+TEST(ShortForm, TheConverterShortensFormat2Only) {
+    const testing::FixtureCatalog kinds;
+    const convert::Conversion result =
+        convert::shortenPackage(fixtureText("arrow"), "Game9.json", kinds);
+    EXPECT_EQ(result.outcome, convert::Conversion::Outcome::Failed);
+    EXPECT_THAT(result.error, ::testing::HasSubstr("convert it to format 2 first"));
+}
 
 TEST(ShortForm, TheComparisonSaysWhereTwoFormsDiffer) {
     const testing::FixtureCatalog kinds;
