@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/convert_package/look_compaction.h"
+
 namespace convert {
 
 namespace {
@@ -33,22 +35,6 @@ Json resolvedLook(const Json& look, const Json& table, int depth = 0) {
 
 bool isPicture(const Json& value) {
     return value.is_string() && !value.get_ref<const std::string&>().empty();
-}
-
-void forEachElement(Json& element, const std::function<void(Json&)>& visit) {
-    if (!element.is_object()) return;
-    visit(element);
-    if (element.contains("children") && element["children"].is_array())
-        for (Json& child : element["children"]) forEachElement(child, visit);
-}
-
-void forEachPackageElement(Json& package, const std::function<void(Json&)>& visit) {
-    if (package.contains("scenes"))
-        for (Json& scene : package["scenes"])
-            if (scene.contains("content"))
-                for (Json& element : scene["content"]) forEachElement(element, visit);
-    if (package.contains("instances"))
-        for (Json& instance : package["instances"]) forEachElement(instance, visit);
 }
 
 // --- changed pictures ---
