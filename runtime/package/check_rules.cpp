@@ -280,7 +280,9 @@ void checkSceneSteps(PackageIndex& index) {
         const Scene& scene = package.scenes[s];
         const std::string path = joinPath(indexPath("scenes", s), "on_enter");
         for (std::size_t i = 0; i < scene.onEnter.size(); ++i) {
-            checkSceneStep(index, scene, scene.onEnter[i], indexPath(path, i));
+            const bool written = i < scene.stepPaths.size();
+            checkSceneStep(index, scene, scene.onEnter[i],
+                           written ? scene.stepPaths[i] : indexPath(path, i));
         }
     }
 }

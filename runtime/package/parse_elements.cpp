@@ -88,23 +88,45 @@ void refuseRun(const JsonNode& look) {
     if (look.has("run")) look.field("run").fail("only a frame entry stands for a run of frames");
 }
 
+// A picture is drawn in its box, so an element's look that names one and no shape is a
+// rectangle; its frames change only the fields they name.
+platform::Look withPictureShape(LookPatch patch) {
+    if (!patch.shape && patch.svg && !patch.svg->empty()) patch.shape = platform::Shape::Rectangle;
+    return patch.appliedTo(platform::Look{});
+}
+
+void refuseEndlessClip(const JsonNode& node, std::size_t frames) {
+    if (frames > static_cast<std::size_t>(kMaxClipFrames))
+        node.fail("a clip has at most " + std::to_string(kMaxClipFrames) + " frames");
+}
+
+// "captions" or "svgs": one frame per entry, each the element's look with that entry.
+std::vector<platform::Look> facesOf(const JsonNode& faces, const platform::Look& base,
+                                    std::string platform::Look::*field) {
+    std::vector<platform::Look> looks;
+    for (const std::string& face : faces.strings()) {
+        looks.push_back(base);
+        looks.back().*field = face;
+    }
+    if (looks.empty()) faces.fail("a clip needs at least one frame");
+    refuseEndlessClip(faces, looks.size());
+    return looks;
+}
+
 std::vector<platform::Look> parseLooks(const JsonNode& node, const LookStyles& styles) {
     const auto look = node.optionalField("look");
     if (look) refuseRun(*look);
     const platform::Look base =
-        look ? parseLook(*look, platform::Look{}, styles) : platform::Look{};
-    if (const auto captions = node.optionalField("captions")) {
-        if (node.has("frames")) captions->fail("give either \"captions\" or \"frames\"");
-        std::vector<platform::Look> looks;
-        for (const std::string& caption : captions->strings()) {
-            looks.push_back(base);
-            looks.back().caption = caption;
-        }
-        if (looks.empty()) captions->fail("a clip needs at least one frame");
-        if (looks.size() > static_cast<std::size_t>(kMaxClipFrames))
-            captions->fail("a clip has at most " + std::to_string(kMaxClipFrames) + " frames");
-        return looks;
+        look ? withPictureShape(parseLookPatch(*look, styles, 0)) : platform::Look{};
+    const auto captions = node.optionalField("captions");
+    const auto svgs = node.optionalField("svgs");
+    const int frameForms =
+        int{captions.has_value()} + int{svgs.has_value()} + int{node.has("frames")};
+    if (frameForms > 1) {
+        (captions ? *captions : *svgs).fail("give one of \"frames\", \"captions\" and \"svgs\"");
     }
+    if (captions) return facesOf(*captions, base, &platform::Look::caption);
+    if (svgs) return facesOf(*svgs, base, &platform::Look::svg);
     const auto frames = node.optionalField("frames");
     if (!frames) return look ? std::vector<platform::Look>{base} : std::vector<platform::Look>{};
     std::vector<platform::Look> looks;
@@ -249,7 +271,7 @@ TextSpec parseText(const JsonNode& node, TextSpec base, const LookStyles& styles
 
 Element parseElement(const JsonNode& node, const ElementForm& form) {
     std::vector<std::string_view> keys{"name",   "x",        "y",    "rotation", "look",
-                                       "frames", "captions", "text", "children"};
+                                       "frames", "captions", "svgs", "text",     "children"};
     if (form.kindAllowed) keys.insert(keys.end(), {"kind", "params"});
     keys.insert(keys.end(), form.extraKeys.begin(), form.extraKeys.end());
     node.allowOnly(keys);
@@ -262,7 +284,7 @@ Element parseElement(const JsonNode& node, const ElementForm& form) {
     const LookStyles noStyles;
     element.looks = parseLooks(node, form.styles ? *form.styles : noStyles);
     if (const auto text = node.optionalField("text")) {
-        if (node.has("look") || node.has("frames") || node.has("captions")) {
+        if (node.has("look") || node.has("frames") || node.has("captions") || node.has("svgs")) {
             text->fail("a text field has no look or frames of its own");
         }
         element.text = parseText(*text, TextSpec{}, form.styles ? *form.styles : noStyles);

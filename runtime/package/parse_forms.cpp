@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "runtime/package/parse_elements.h"
+#include "runtime/package/parse_scene_content.h"
 
 namespace runtime {
 
@@ -96,16 +97,16 @@ std::vector<VarField> parseVar(const JsonNode& node, bool flagsByName) {
     return fields;
 }
 
-std::vector<Scene> parseScenes(const JsonNode& node, const LookStyles& styles, bool titled) {
+std::vector<Scene> parseScenes(const JsonNode& node, const LookStyles& styles, bool format2) {
     std::vector<Scene> scenes;
     for (const JsonNode& entry : node.elements()) {
-        if (titled) {
+        if (format2) {
             entry.allowOnly({"frame", "label", "title", "role", "on_enter", "content"});
         } else {
             entry.allowOnly({"frame", "label", "role", "on_enter", "content"});
         }
         Scene scene;
-        if (titled) {
+        if (format2) {
             scene.title = entry.field("title").string();
             if (scene.title.empty()) entry.field("title").fail("a title cannot be empty");
         }
@@ -117,9 +118,15 @@ std::vector<Scene> parseScenes(const JsonNode& node, const LookStyles& styles, b
         scene.role = parseRole(entry.field("role"));
         if (const auto steps = entry.optionalField("on_enter")) {
             scene.onEnter = parseSteps(*steps, kSceneSteps);
+            for (std::size_t i = 0; i < scene.onEnter.size(); ++i)
+                scene.stepPaths.push_back(indexPath(steps->path(), i));
         }
         if (const auto content = entry.optionalField("content")) {
-            scene.content = parseElements(*content, ElementForm{false, false, {}, &styles});
+            SceneContent built = parseSceneContent(*content, styles, format2);
+            scene.content = std::move(built.elements);
+            scene.onEnter.insert(scene.onEnter.end(), built.hides.begin(), built.hides.end());
+            scene.stepPaths.insert(scene.stepPaths.end(), built.hidePaths.begin(),
+                                   built.hidePaths.end());
         }
         scenes.push_back(std::move(scene));
     }

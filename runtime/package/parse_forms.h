@@ -23,8 +23,8 @@ int parseFrameNumber(const JsonNode& node);
 
 // Format 2 may write a Boolean that starts false by its name alone.
 std::vector<VarField> parseVar(const JsonNode& node, bool flagsByName);
-// Format 2 gives every scene a title.
-std::vector<Scene> parseScenes(const JsonNode& node, const LookStyles& styles, bool titled);
+// Format 2 gives every scene a title and may write a picture that changes as one element.
+std::vector<Scene> parseScenes(const JsonNode& node, const LookStyles& styles, bool format2);
 std::vector<Room> parseRooms(const JsonNode& node, const VariantTraits& traits);
 std::vector<std::vector<int>> parseViewLists(const JsonNode& node);
 RoomTabs parseRoomTabs(const JsonNode& node, const VariantTraits& traits);

@@ -64,6 +64,14 @@ std::string resolvedPicture(const std::string& path, const std::string& name,
     return std::filesystem::absolute(file).lexically_normal().string();
 }
 
+// A clip's faces ("svgs"): one picture per frame.
+void resolvePictureList(nlohmann::json& list, const std::string& path, const ArtFolders& folders) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_string() || list[i].get_ref<const std::string&>().empty()) continue;
+        list[i] = resolvedPicture(indexPath(path, i), list[i].get<std::string>(), folders);
+    }
+}
+
 void resolveAt(nlohmann::json& value, const std::string& path, const ArtFolders& folders) {
     if (value.is_array()) {
         for (std::size_t i = 0; i < value.size(); ++i)
@@ -73,6 +81,10 @@ void resolveAt(nlohmann::json& value, const std::string& path, const ArtFolders&
     if (!value.is_object()) return;
     for (auto& [key, child] : value.items()) {
         const std::string childPath = joinPath(path, key);
+        if (key == "svgs" && child.is_array()) {
+            resolvePictureList(child, childPath, folders);
+            continue;
+        }
         if (key != "svg" || !child.is_string()) {
             resolveAt(child, childPath, folders);
             continue;

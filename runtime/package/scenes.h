@@ -34,6 +34,9 @@ struct Scene {
     SceneRole role = SceneRole::ZoomView;
     std::vector<Step> onEnter;
     std::vector<Element> content;
+    // Where each entry step is written, for messages: "scenes[3].on_enter[0]", or the changed
+    // picture ("scenes[3].content[4].changed") whose hide steps the loader adds.
+    std::vector<std::string> stepPaths;
 
     bool operator==(const Scene&) const = default;
 };

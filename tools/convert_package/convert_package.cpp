@@ -10,6 +10,7 @@
 #include "tools/convert_package/look_compaction.h"
 #include "tools/convert_package/pretty_json.h"
 #include "tools/convert_package/scene_titles.h"
+#include "tools/convert_package/short_forms.h"
 
 namespace convert {
 
@@ -82,12 +83,16 @@ Json textInPieces(const std::string& text) {
     return pieces;
 }
 
-// The loaded package with what format 2 adds or orders otherwise set aside.
+// The loaded package with what format 2 adds or orders otherwise, and where its steps are
+// written, set aside.
 runtime::LevelPackage comparable(runtime::LevelPackage package) {
     package.format = runtime::kPackageFormat;
     std::sort(package.var.begin(), package.var.end(),
               [](const auto& a, const auto& b) { return a.name < b.name; });
-    for (runtime::Scene& scene : package.scenes) scene.title.clear();
+    for (runtime::Scene& scene : package.scenes) {
+        scene.title.clear();
+        scene.stepPaths.clear();
+    }
     for (runtime::InterfaceObject& object : package.interfaceObjects) object.path.clear();
     return package;
 }
@@ -102,9 +107,20 @@ void adoptStandardRipple(runtime::LevelPackage& before, const runtime::LevelPack
     }
 }
 
+std::string sceneDifference(const std::vector<runtime::Scene>& a,
+                            const std::vector<runtime::Scene>& b) {
+    if (a.size() != b.size()) return "scenes (their number)";
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        const std::string part = a[i].content != b[i].content ? "content" : "on_enter";
+        return "scenes[" + std::to_string(i) + "] (\"" + a[i].label + "\") " + part;
+    }
+    return "";
+}
+
 std::string firstDifference(const runtime::LevelPackage& a, const runtime::LevelPackage& b) {
     if (a.var != b.var) return "Var";
-    if (a.scenes != b.scenes) return "scenes";
+    if (a.scenes != b.scenes) return sceneDifference(a.scenes, b.scenes);
     if (a.instances != b.instances) return "instances";
     if (a.interfaceObjects != b.interfaceObjects) return "interface";
     if (a.walkthrough != b.walkthrough) return "walkthrough";
@@ -157,6 +173,7 @@ Conversion convertPackage(std::string_view text, const std::string& fileName,
         if (key == "variant" && !looks.empty()) converted["looks"] = looks;
     }
 
+    writeShortForms(converted);
     Conversion result{Conversion::Outcome::Converted, prettyJson(converted), ""};
     const runtime::LoadResult after = runtime::loadPackageText(result.text, fileName, kinds);
     if (!after.ok())
@@ -166,6 +183,36 @@ Conversion convertPackage(std::string_view text, const std::string& fileName,
     const runtime::LevelPackage b = comparable(after.package());
     if (!(a == b))
         return failed(fileName + ": the converted package differs in " + firstDifference(a, b));
+    return result;
+}
+
+std::string packageDifference(std::string_view before, std::string_view after,
+                              const std::string& fileName, const runtime::KindCatalog& kinds) {
+    const runtime::LoadResult a = runtime::loadPackageText(before, fileName, kinds);
+    if (!a.ok()) return "the first package does not load: " + a.error().message();
+    const runtime::LoadResult b = runtime::loadPackageText(after, fileName, kinds);
+    if (!b.ok()) return "the second package does not load: " + b.error().message();
+    const runtime::LevelPackage first = comparable(a.package());
+    const runtime::LevelPackage second = comparable(b.package());
+    return first == second ? "" : firstDifference(first, second);
+}
+
+Conversion shortenPackage(std::string_view text, const std::string& fileName,
+                          const runtime::KindCatalog& kinds) {
+    Json package;
+    try {
+        package = Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        return failed(fileName + ": " + error.what());
+    }
+    if (package.value("format", 0) < 2)
+        return failed(fileName + ": a format 1 package; convert it to format 2 first");
+    writeShortForms(package);
+    Conversion result{Conversion::Outcome::Converted, prettyJson(package), ""};
+    if (result.text == text) return {Conversion::Outcome::AlreadyCurrent, "", ""};
+    const std::string difference = packageDifference(text, result.text, fileName, kinds);
+    if (!difference.empty())
+        return failed(fileName + ": the shorter package differs in " + difference);
     return result;
 }
 

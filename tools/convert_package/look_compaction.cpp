@@ -25,22 +25,11 @@ std::string keyOf(const Json& look) {
     return nlohmann::json::parse(look.dump()).dump();
 }
 
-void forEachElement(Json& element, const std::function<void(Json&)>& visit) {
+void forEachElementIn(Json& element, const std::function<void(Json&)>& visit) {
     if (!element.is_object()) return;
     visit(element);
     if (element.contains("children") && element["children"].is_array())
-        for (Json& child : element["children"]) forEachElement(child, visit);
-}
-
-void forEachPackageElement(Json& package, const std::function<void(Json&)>& visit) {
-    if (package.contains("scenes"))
-        for (Json& scene : package["scenes"])
-            if (scene.contains("content"))
-                for (Json& element : scene["content"]) forEachElement(element, visit);
-    if (package.contains("instances"))
-        for (Json& instance : package["instances"]) forEachElement(instance, visit);
-    if (package.contains("clues"))
-        for (Json& clue : package["clues"]) visit(clue);
+        for (Json& child : element["children"]) forEachElementIn(child, visit);
 }
 
 std::string stemOf(const std::string& name) {
@@ -168,6 +157,17 @@ Json framesInRuns(const Json& frames) {
 }
 
 }  // namespace
+
+void forEachPackageElement(Json& package, const std::function<void(Json&)>& visit) {
+    if (package.contains("scenes"))
+        for (Json& scene : package["scenes"])
+            if (scene.contains("content"))
+                for (Json& element : scene["content"]) forEachElementIn(element, visit);
+    if (package.contains("instances"))
+        for (Json& instance : package["instances"]) forEachElementIn(instance, visit);
+    if (package.contains("clues"))
+        for (Json& clue : package["clues"]) visit(clue);
+}
 
 // The format's defaults, which a field need not repeat.
 void dropDefaults(Json& element) {

@@ -129,6 +129,23 @@ TEST_F(PictureFilesTest, APackageWithABrokenPictureIsRefusedWithOneMessage) {
               "usable SVG file: it ends before <g> is closed");
 }
 
+TEST_F(PictureFilesTest, EveryPictureOfAListIsFoundAndAFaultNamesItsEntry) {
+    nlohmann::json document = {
+        {"scenes",
+         {{{"svgs", {"door.svg", "", "shared/arrow.svg"}}}, {{"svgs", {"door.svg", "torn.svg"}}}}}};
+    try {
+        resolvePictures(document, folders);
+        FAIL() << "the torn picture was taken";
+    } catch (const PackageProblem& problem) {
+        EXPECT_EQ(problem.path(), "scenes[1].svgs[1]");
+        EXPECT_NE(problem.problem().find("\"torn.svg\" is not a usable SVG file"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(document["scenes"][0]["svgs"],
+              nlohmann::json({(folders.level / "door.svg").string(), "",
+                              (folders.shared / "arrow.svg").string()}));
+}
+
 TEST(ArtFolders, InstalledAndSourceLayouts) {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("art_folders_" + std::to_string(getpid()));
