@@ -52,7 +52,7 @@ void checkRoomList(const LevelPackage& package) {
 void requireOpenable(const PackageIndex& index, int number, const std::string& path) {
     const Scene& scene = index.requireScene(viewLabel(number), path);
     const bool sideRoom =
-        scene.role == SceneRole::SideRoom && index.package().variant == Variant::Arrow;
+        scene.role == SceneRole::SideRoom && traitsOf(index.package().variant).sideRooms;
     if (!isViewRole(scene.role) && !sideRoom) {
         failAt(path, inQuotes(scene.label) + " is not a zoom view: hotspots open zoom views");
     }

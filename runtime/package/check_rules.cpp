@@ -26,7 +26,7 @@ void checkConditions(const PackageIndex& index, const std::vector<Condition>& co
                 index.requireCounter(condition.name, joinPath(at, condition.field()));
                 break;
             case Condition::Kind::Window1:
-                if (index.package().variant != Variant::TabBarViewLists) {
+                if (!traitsOf(index.package().variant).window1Flag) {
                     failAt(joinPath(at, condition.field()),
                            "window1 belongs to the tab-bar-view-lists variant");
                 }
@@ -62,7 +62,7 @@ void checkSceneStep(PackageIndex& index, const Scene& scene, const Step& step,
             checkConditions(index, step.when, joinPath(path, "when"));
             break;
         case Step::Op::SetWindow1:
-            if (index.package().variant != Variant::TabBarViewLists) {
+            if (!traitsOf(index.package().variant).window1Flag) {
                 failAt(joinPath(path, "do"), "window1 belongs to the tab-bar-view-lists variant");
             }
             break;

@@ -100,7 +100,7 @@ void checkGameLabels(const LevelPackage& package, const std::vector<std::size_t>
                    "game scenes carry \"p1\", \"p2\", ... in frame order: expected " +
                        inQuotes(expected));
         }
-        if (scene.role == SceneRole::SideRoom && package.variant != Variant::Arrow) {
+        if (scene.role == SceneRole::SideRoom && !traitsOf(package.variant).sideRooms) {
             failAt(scenePath(game[k], "role"), "side rooms belong to the arrow variant");
         }
         if (!isRoomRole(scene.role)) pastRooms = true;

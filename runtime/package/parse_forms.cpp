@@ -139,7 +139,7 @@ std::vector<Room> parseRooms(const JsonNode& node, const VariantTraits& traits) 
     for (const JsonNode& entry : node.elements()) {
         std::vector<std::string_view> keys{"label"};
         if (armsNumbers) keys.push_back("hotspots");
-        if (traits.variant == Variant::Arrow) keys.push_back("side");
+        if (traits.sideRooms) keys.push_back("side");
         entry.allowOnly(keys);
         Room room;
         room.label = entry.field("label").string();

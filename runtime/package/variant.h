@@ -53,6 +53,8 @@ struct VariantTraits {
     bool usesCframe1;
     std::string_view hotspotPrefix;
     std::string_view closeButton;
+    bool sideRooms;    // rooms off the arrows' row, reached from a hotspot
+    bool window1Flag;  // close rules and scene steps may set and test `window1`
 
     // Presses on items and the close-ups they open.
     CloseUpGuard closeUpGuard;
