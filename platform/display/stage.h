@@ -54,11 +54,15 @@ public:
 
     // What is shown tells what will probably be drawn next (a level's nearby scenes), most
     // likely first, so that a renderer can make the pictures ahead of need.
-    void expectPictures(std::vector<PictureUse> uses) {
+    // The list is shared: a level makes it once per scene and hands it over on every entry.
+    void expectPictures(std::shared_ptr<const std::vector<PictureUse>> uses) {
         expectedPictures_ = std::move(uses);
         ++expectedPicturesVersion_;
     }
-    const std::vector<PictureUse>& expectedPictures() const { return expectedPictures_; }
+    const std::vector<PictureUse>& expectedPictures() const {
+        static const std::vector<PictureUse> kNone;
+        return expectedPictures_ ? *expectedPictures_ : kNone;
+    }
     long long expectedPicturesVersion() const { return expectedPicturesVersion_; }
 
 private:
@@ -77,7 +81,7 @@ private:
     std::weak_ptr<DisplayObject> dragged_;
     std::vector<std::weak_ptr<DisplayObject>> hoverChain_;
     long long framesTicked_ = 0;
-    std::vector<PictureUse> expectedPictures_;
+    std::shared_ptr<const std::vector<PictureUse>> expectedPictures_;
     long long expectedPicturesVersion_ = 0;
 
     // Reused between ticks and dispatches so a quiet frame allocates nothing.

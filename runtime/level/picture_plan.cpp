@@ -1,14 +1,13 @@
 #include "runtime/level/picture_plan.h"
 
 #include <algorithm>
-#include <set>
 #include <tuple>
 
 namespace runtime {
 
 PicturePlan::PicturePlan(const LevelPackage& package) : package_(package) {
     for (const Scene& scene : package.scenes) {
-        std::vector<platform::PictureUse>& uses = byScene_[scene.label];
+        std::vector<std::size_t>& uses = byScene_[scene.label];
         for (const Element& element : scene.content) collect(element, uses);
         for (const InterfaceObject& object : package.interfaceObjects)
             if (object.spans(scene.frame)) collect(object.element, uses);
@@ -30,13 +29,20 @@ bool onStage(const platform::Rect& box, platform::Point at) {
 
 // Every frame's picture counts: a reveal's later frames are drawn on that same scene. What is
 // placed off the stage is left to the frame that brings it in.
-void PicturePlan::collect(const Element& element, std::vector<platform::PictureUse>& uses,
-                          platform::Point parent) const {
+void PicturePlan::collect(const Element& element, std::vector<std::size_t>& uses,
+                          platform::Point parent) {
     const platform::Point at{parent.x + element.x, parent.y + element.y};
     for (const platform::Look& look : element.looks)
         if (!look.svg.empty() && onStage(look.box, at))
-            uses.push_back({look.svg, look.box.width, look.box.height});
+            uses.push_back(useIndex({look.svg, look.box.width, look.box.height}));
     for (const Element& child : element.children) collect(child, uses, at);
+}
+
+std::size_t PicturePlan::useIndex(const platform::PictureUse& use) {
+    const auto [found, added] =
+        useIndices_.try_emplace({use.svg, use.width, use.height}, uses_.size());
+    if (added) uses_.push_back(use);
+    return found->second;
 }
 
 std::vector<std::string> PicturePlan::viewsOf(std::size_t room) const {
@@ -78,16 +84,21 @@ std::vector<std::string> PicturePlan::sceneOrder(const std::string& label) const
     return order;
 }
 
-std::vector<platform::PictureUse> PicturePlan::near(const std::string& label) const {
-    std::vector<platform::PictureUse> uses;
-    std::set<std::tuple<std::string, double, double>> seen;
+PicturePlan::Uses PicturePlan::near(const std::string& label) const {
+    if (const auto planned = planned_.find(label); planned != planned_.end())
+        return planned->second;
+    auto uses = std::make_shared<std::vector<platform::PictureUse>>();
+    std::vector<bool> seen(uses_.size());
     for (const std::string& scene : sceneOrder(label)) {
         const auto found = byScene_.find(scene);
         if (found == byScene_.end()) continue;
-        for (const platform::PictureUse& use : found->second)
-            if (seen.emplace(use.svg, use.width, use.height).second) uses.push_back(use);
+        for (const std::size_t use : found->second) {
+            if (seen[use]) continue;
+            seen[use] = true;
+            uses->push_back(uses_[use]);
+        }
     }
-    return uses;
+    return planned_.emplace(label, std::move(uses)).first->second;
 }
 
 }  // namespace runtime

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/display/stage.h"
@@ -15,19 +17,28 @@ namespace runtime {
 // them ahead of need as far as its budget allows, so entering a scene rarely waits.
 class PicturePlan {
 public:
+    using Uses = std::shared_ptr<const std::vector<platform::PictureUse>>;
+
     explicit PicturePlan(const LevelPackage& package);
 
-    std::vector<platform::PictureUse> near(const std::string& label) const;
+    // Each picture once, at the first place the order meets it. A scene's plan is made the
+    // first time it is asked for and shared from then on: scenes are entered again and again.
+    Uses near(const std::string& label) const;
 
 private:
-    void collect(const Element& element, std::vector<platform::PictureUse>& uses,
-                 platform::Point parent = {}) const;
+    void collect(const Element& element, std::vector<std::size_t>& uses,
+                 platform::Point parent = {});
+    std::size_t useIndex(const platform::PictureUse& use);
     std::vector<std::string> sceneOrder(const std::string& label) const;
     std::vector<std::string> viewsOf(std::size_t room) const;
     long roomOf(const std::string& label) const;
 
     const LevelPackage& package_;
-    std::map<std::string, std::vector<platform::PictureUse>, std::less<>> byScene_;
+    // Every distinct picture and size once; scenes name them by their place here.
+    std::vector<platform::PictureUse> uses_;
+    std::map<std::tuple<std::string, double, double>, std::size_t> useIndices_;
+    std::map<std::string, std::vector<std::size_t>, std::less<>> byScene_;
+    mutable std::map<std::string, Uses, std::less<>> planned_;
 };
 
 }  // namespace runtime

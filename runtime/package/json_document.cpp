@@ -45,7 +45,7 @@ public:
     bool number_unsigned(number_unsigned_t value) { return added(value); }
     bool number_float(number_float_t value, const string_t& /*text*/) { return added(value); }
     bool string(string_t& value) {
-        checkLength(value, pathOfNext());
+        if (tooLong(value)) failTooLong(pathOfNext());
         return added(std::move(value));
     }
     bool binary(binary_t& value) { return added(Json::binary(std::move(value))); }
@@ -57,10 +57,11 @@ public:
 
     bool key(string_t& key) {
         Level& level = open_.back();
-        checkLength(key, joinPath(pathOf(open_.size()), shortened(key)));
+        if (tooLong(key)) failTooLong(joinPath(pathOf(open_.size()), shortened(key)));
         countEntry(level);
-        auto [slot, added] = level.container->get_ref<Json::object_t&>().emplace(key, nullptr);
-        level.key = std::move(key);
+        auto [slot, added] =
+            level.container->get_ref<Json::object_t&>().try_emplace(std::move(key), nullptr);
+        level.key = &slot->first;
         if (!added) failAt(pathOfNext(), "the same key appears twice in one object");
         pending_ = &slot->second;
         return true;
@@ -78,7 +79,7 @@ private:
     struct Level {
         Json* container;
         bool object;
-        std::string key;  // the member being read, in an object
+        const std::string* key = nullptr;  // the member being read, in an object
         std::size_t entries = 0;
     };
 
@@ -105,7 +106,7 @@ private:
                    "nested deeper than " + std::to_string(PackageLimits::kDepth) + " levels");
         }
         Json& container = add(std::move(empty));
-        open_.push_back({&container, object, {}, 0});
+        open_.push_back({&container, object, nullptr, 0});
         return true;
     }
 
@@ -121,15 +122,17 @@ private:
         }
     }
 
-    static void checkLength(const std::string& text, const std::string& path) {
-        if (text.size() > PackageLimits::kStringBytes) {
-            failAt(path,
-                   "a text longer than " + std::to_string(PackageLimits::kStringBytes) + " bytes");
-        }
+    static bool tooLong(const std::string& text) {
+        return text.size() > PackageLimits::kStringBytes;
     }
 
-    // The path of the container open at `depth` (1 is the document), built only for a
-    // message.
+    [[noreturn]] static void failTooLong(const std::string& path) {
+        failAt(path,
+               "a text longer than " + std::to_string(PackageLimits::kStringBytes) + " bytes");
+    }
+
+    // The path of the container open at `depth` (1 is the document). Paths are built only
+    // for a message: building one for every value would cost more than the parse.
     std::string pathOf(std::size_t depth) const {
         std::string path;
         for (std::size_t i = 0; i + 1 < depth; ++i) path = stepInto(path, open_[i]);
@@ -141,12 +144,16 @@ private:
         if (open_.empty()) return "";
         const Level& level = open_.back();
         const std::string path = pathOf(open_.size());
-        return level.object ? joinPath(path, shortened(level.key)) : indexPath(path, level.entries);
+        return level.object ? joinPath(path, keyOf(level)) : indexPath(path, level.entries);
+    }
+
+    static std::string keyOf(const Level& level) {
+        return level.key ? shortened(*level.key) : std::string();
     }
 
     // From a container to the one open inside it, already counted among its entries.
     static std::string stepInto(const std::string& path, const Level& level) {
-        if (level.object) return joinPath(path, shortened(level.key));
+        if (level.object) return joinPath(path, keyOf(level));
         return indexPath(path, level.entries - 1);
     }
 
