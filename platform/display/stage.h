@@ -54,6 +54,10 @@ public:
 
     // What is shown tells what will probably be drawn next (a level's nearby scenes), most
     // likely first, so that a renderer can make the pictures ahead of need.
+    // Whether anything makes pictures ahead of need for this stage (a window's renderer);
+    // where nothing does, as on a headless host, nobody need tell it what comes next.
+    bool plansPictures() const { return plansPictures_; }
+    void setPlansPictures(bool plans) { plansPictures_ = plans; }
     // The list is shared: a level makes it once per scene and hands it over on every entry.
     void expectPictures(std::shared_ptr<const std::vector<PictureUse>> uses) {
         expectedPictures_ = std::move(uses);
@@ -83,6 +87,7 @@ private:
     long long framesTicked_ = 0;
     std::shared_ptr<const std::vector<PictureUse>> expectedPictures_;
     long long expectedPicturesVersion_ = 0;
+    bool plansPictures_ = true;
 
     // Reused between ticks and dispatches so a quiet frame allocates nothing.
     std::vector<DisplayPtr> path_;

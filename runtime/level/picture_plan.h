@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "platform/display/stage.h"
@@ -20,24 +19,23 @@ public:
     using Uses = std::shared_ptr<const std::vector<platform::PictureUse>>;
 
     explicit PicturePlan(const LevelPackage& package);
+    ~PicturePlan();
 
     // Each picture once, at the first place the order meets it. A scene's plan is made the
     // first time it is asked for and shared from then on: scenes are entered again and again.
     Uses near(const std::string& label) const;
 
 private:
-    void collect(const Element& element, std::vector<std::size_t>& uses,
-                 platform::Point parent = {});
-    std::size_t useIndex(const platform::PictureUse& use);
+    struct Index;
+
+    // Made on the first plan: a level on a stage that plans no pictures never needs it.
+    const Index& index() const;
     std::vector<std::string> sceneOrder(const std::string& label) const;
     std::vector<std::string> viewsOf(std::size_t room) const;
     long roomOf(const std::string& label) const;
 
     const LevelPackage& package_;
-    // Every distinct picture and size once; scenes name them by their place here.
-    std::vector<platform::PictureUse> uses_;
-    std::map<std::tuple<std::string, double, double>, std::size_t> useIndices_;
-    std::map<std::string, std::vector<std::size_t>, std::less<>> byScene_;
+    mutable std::unique_ptr<const Index> index_;
     mutable std::map<std::string, Uses, std::less<>> planned_;
 };
 

@@ -63,22 +63,28 @@ private:
         while (end < text_.size() && !isNameEnd(text_[end])) ++end;
         const std::string_view name = text_.substr(nameStart, end - nameStart);
         if (name.empty()) return "a tag without a name";
-        char quote = 0;
-        for (; end < text_.size(); ++end) {
-            const char c = text_[end];
-            if (quote) {
-                if (c == quote) quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '>') {
-                break;
-            }
-        }
+        end = tagEnd(end);
         if (end >= text_.size()) return "it ends inside the tag <" + std::string(name) + ">";
         const std::string_view tag = text_.substr(at_, end + 1 - at_);
         at_ = end + 1;
         if (closing) return close(name);
         return open(name, tag, tag.size() >= 2 && tag[tag.size() - 2] == '/');
+    }
+
+    // The '>' that ends the tag whose attributes start at `from`, passing over any in quoted
+    // values; npos when the text ends first.
+    std::size_t tagEnd(std::size_t from) const {
+        for (;;) {
+            std::size_t found = from;
+            while (found < text_.size() && text_[found] != '>' && text_[found] != '"' &&
+                   text_[found] != '\'')
+                ++found;
+            if (found >= text_.size()) return std::string_view::npos;
+            if (text_[found] == '>') return found;
+            const std::size_t closed = text_.find(text_[found], found + 1);
+            if (closed == std::string_view::npos) return closed;
+            from = closed + 1;
+        }
     }
 
     static bool isNameEnd(char c) {
