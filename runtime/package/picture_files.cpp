@@ -128,6 +128,25 @@ std::string wholeFolder(const std::filesystem::path& folder) {
     return whole;
 }
 
+std::string pictureProblem(std::string_view name, const PictureVerdict& verdict) {
+    const std::string picture = "the picture " + inQuotes(name);
+    switch (verdict.fault) {
+        case PictureFault::Missing:
+            return picture + " is missing from " +
+                   (name.starts_with(kSharedPrefix) ? "the shared art folder"
+                                                    : "the level's art folder");
+        case PictureFault::TooLarge:
+            return picture + " is larger than 8 MB";
+        case PictureFault::Unreadable:
+            return picture + " cannot be read";
+        case PictureFault::NotSvg:
+            return picture + " is not a usable SVG file: " + verdict.svgProblem;
+        case PictureFault::None:
+            break;
+    }
+    return {};
+}
+
 }  // namespace
 
 ArtFolders artFoldersFor(const std::filesystem::path& packageFile) {
@@ -177,21 +196,7 @@ const std::string& PictureResolver::resolved(const std::string& path, const std:
     if (seen != resolved_.end()) return seen->second;
     Place place = placeOf(path, name);
     const PictureVerdict verdict = checks_.check(place.folder->file(place.name, place.whole));
-    const std::string picture = "the picture " + inQuotes(name);
-    switch (verdict.fault) {
-        case PictureFault::None:
-            break;
-        case PictureFault::Missing:
-            failAt(path, picture + " is missing from " +
-                             (name.starts_with(kSharedPrefix) ? "the shared art folder"
-                                                              : "the level's art folder"));
-        case PictureFault::TooLarge:
-            failAt(path, picture + " is larger than 8 MB");
-        case PictureFault::Unreadable:
-            failAt(path, picture + " cannot be read");
-        case PictureFault::NotSvg:
-            failAt(path, picture + " is not a usable SVG file: " + verdict.svgProblem);
-    }
+    if (verdict.fault != PictureFault::None) failAt(path, pictureProblem(name, verdict));
     return resolved_.emplace(name, std::move(place.whole)).first->second;
 }
 
