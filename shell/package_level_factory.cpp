@@ -45,7 +45,7 @@ LevelLoad PackageLevelFactory::load(const LevelRequest& request, const LevelServ
     std::error_code error;
     if (!std::filesystem::exists(path, error) && !error)
         return refusal(services, path, {"", "", "the level package file is missing"});
-    runtime::LoadResult loaded = runtime::loadPackageFile(path, kinds_);
+    runtime::LoadResult loaded = runtime::loadPackageFile(path, kinds_, pictures_);
     if (!loaded.ok()) return refusal(services, path, loaded.error());
     auto package = std::make_shared<const runtime::LevelPackage>(std::move(loaded.package()));
     const runtime::LevelContext context{services.engine.scheduler(),

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/kinds/kind_registry.h"
+#include "runtime/package/picture_checks.h"
 #include "shell/level_factory.h"
 
 namespace shell {
@@ -19,6 +20,8 @@ public:
 private:
     const runtime::KindRegistry& kinds_;
     std::string storeLink_;
+    // A level opened again reads only the pictures changed since.
+    runtime::PictureChecks pictures_;
 };
 
 }  // namespace shell

@@ -1,47 +1,90 @@
-// Loading and checking each level package, from its text in memory to a checked package:
-// the JSON parse, the format 2 forms, the derived flags and every check with the game's
-// kinds. The target is at most 1.5 ms per level (a release build).
+// Opening each level package as the shell does: the file read, the JSON parse, the format 2
+// forms, every picture the package names looked for and checked, the derived flags and every
+// check with the game's kinds. The target is at most 1.5 ms per level (a release build), for
+// a level opened again (BM_Load); the first opening also reads every picture file.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include "app/kinds_catalog.h"
+#include "runtime/package/package_file.h"
 #include "runtime/package/package_loader.h"
 
 namespace {
 
-std::string levelText(const std::string& folder, const std::string& file) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/levels/" + folder + "/" + file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+struct Level {
+    const char* folder;
+    const char* file;
+};
+
+constexpr std::array kLevels{
+    Level{"oyster", "Game1.json"},      Level{"coin_star", "Game2.json"},
+    Level{"symbol_tile", "Game3.json"}, Level{"diamond", "Game4.json"},
+    Level{"workshop", "Game5.json"},    Level{"garden", "Game6.json"},
+    Level{"ball_board", "Game7.json"},  Level{"candle", "Game8.json"},
+    Level{"doll", "Game9.json"},        Level{"padlock", "Game10.json"},
+};
+
+std::filesystem::path packagePath(const Level& level) {
+    return std::filesystem::path(GAME_SOURCE_DIR) / "levels" / level.folder / level.file;
 }
 
-void loadLevel(benchmark::State& state, const std::string& folder, const std::string& file) {
-    const std::string text = levelText(folder, file);
+// `reopened`: the level was opened before, so the pictures that have not changed since are
+// known (the shell keeps what it found); else every iteration is the first opening.
+void loadLevel(benchmark::State& state, const Level& level, bool reopened) {
+    const std::filesystem::path path = packagePath(level);
     const runtime::KindRegistry kinds = app::gameKinds();
+    runtime::PictureChecks known;
     for (auto _ : state) {
-        runtime::LoadResult result = runtime::loadPackageText(text, file, kinds);
+        runtime::PictureChecks fresh;
+        runtime::LoadResult result =
+            runtime::loadPackageFile(path, kinds, reopened ? known : fresh);
         if (!result.ok()) {
             state.SkipWithError(result.error().message().c_str());
             return;
         }
         benchmark::DoNotOptimize(result);
     }
-    state.counters["bytes"] = static_cast<double>(text.size());
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
 
-void BM_LoadGame1(benchmark::State& state) {
-    loadLevel(state, "oyster", "Game1.json");
+// The text alone, already in memory and without its pictures: the parse and the checks.
+void loadText(benchmark::State& state, const Level& level) {
+    const std::filesystem::path path = packagePath(level);
+    const auto read = runtime::readPackageFile(path);
+    const std::string text = std::get<std::string>(read);
+    const runtime::KindRegistry kinds = app::gameKinds();
+    for (auto _ : state) {
+        runtime::LoadResult result = runtime::loadPackageText(text, level.file, kinds);
+        if (!result.ok()) {
+            state.SkipWithError(result.error().message().c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(result);
+    }
 }
-void BM_LoadGame2(benchmark::State& state) {
-    loadLevel(state, "coin_star", "Game2.json");
+
+void registerLevels() {
+    for (const Level& level : kLevels) {
+        const std::string name = std::filesystem::path(level.file).stem().string();
+        benchmark::RegisterBenchmark(("BM_FirstLoad/" + name).c_str(), loadLevel, level, false)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_Load/" + name).c_str(), loadLevel, level, true)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_LoadText/" + name).c_str(), loadText, level)
+            ->Unit(benchmark::kMicrosecond);
+    }
 }
-BENCHMARK(BM_LoadGame1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadGame2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    registerLevels();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,7 +1,8 @@
 // The Oyster level's walkthrough, title to second start, played by the headless player on
-// the virtual clock: the package load, every frame tick, press and drag of the script. The
-// counter `virtual_per_wall` is the virtual time played per second of wall time; the target
-// is at least 2,000 (a release build).
+// the virtual clock: the package load, every frame tick, press and drag of the script. Each
+// iteration is a fresh program, so the level is opened for the first time and reads all its
+// pictures. The counter `virtual_per_wall` is the virtual time played per second of wall
+// time; the target is at least 6,000 (a release build).
 #include <benchmark/benchmark.h>
 
 #include <fstream>

@@ -27,11 +27,14 @@ Point toLocal(const DisplayObject& object, Point inParent) {
 Hit findTarget(DisplayObject& object, Point inParent) {
     if (!object.visible()) return {};
     if (!object.mouseEnabled() && !object.mouseChildren()) return {};
-    // Scaled to nothing, it covers no point (and has no inverse to map the pointer with).
-    const Matrix local = object.localMatrix();
-    if (local.a * local.d - local.b * local.c == 0) return {};
-    const Point p = toLocal(object, inParent);
     const Container* container = object.asContainer();
+    const bool hasArea = object.hasOwnArea();
+    // Nothing inside and no area of its own: no point can fall on it.
+    if (!hasArea && (!container || container->children().empty())) return {};
+    // Scaled to nothing, it covers no point (and has no inverse to map the pointer with); a
+    // rotation keeps the determinant at the product of the scales.
+    if (object.scaleX() * object.scaleY() == 0) return {};
+    const Point p = toLocal(object, inParent);
     DisplayObject* self = object.mouseEnabled() ? &object : nullptr;
     bool passedThrough = false;
     if (container) {
@@ -44,8 +47,7 @@ Hit findTarget(DisplayObject& object, Point inParent) {
             passedThrough = true;
         }
     }
-    if (passedThrough || (object.hasOwnArea() && object.ownBounds().contains(p)))
-        return {true, self};
+    if (passedThrough || (hasArea && object.ownBounds().contains(p))) return {true, self};
     return {};
 }
 

@@ -54,11 +54,19 @@ public:
 
     // What is shown tells what will probably be drawn next (a level's nearby scenes), most
     // likely first, so that a renderer can make the pictures ahead of need.
-    void expectPictures(std::vector<PictureUse> uses) {
+    // Whether anything makes pictures ahead of need for this stage (a window's renderer);
+    // where nothing does, as on a headless host, nobody need tell it what comes next.
+    bool plansPictures() const { return plansPictures_; }
+    void setPlansPictures(bool plans) { plansPictures_ = plans; }
+    // The list is shared: a level makes it once per scene and hands it over on every entry.
+    void expectPictures(std::shared_ptr<const std::vector<PictureUse>> uses) {
         expectedPictures_ = std::move(uses);
         ++expectedPicturesVersion_;
     }
-    const std::vector<PictureUse>& expectedPictures() const { return expectedPictures_; }
+    const std::vector<PictureUse>& expectedPictures() const {
+        static const std::vector<PictureUse> kNone;
+        return expectedPictures_ ? *expectedPictures_ : kNone;
+    }
     long long expectedPicturesVersion() const { return expectedPicturesVersion_; }
 
 private:
@@ -77,8 +85,9 @@ private:
     std::weak_ptr<DisplayObject> dragged_;
     std::vector<std::weak_ptr<DisplayObject>> hoverChain_;
     long long framesTicked_ = 0;
-    std::vector<PictureUse> expectedPictures_;
+    std::shared_ptr<const std::vector<PictureUse>> expectedPictures_;
     long long expectedPicturesVersion_ = 0;
+    bool plansPictures_ = true;
 
     // Reused between ticks and dispatches so a quiet frame allocates nothing.
     std::vector<DisplayPtr> path_;

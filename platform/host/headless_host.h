@@ -7,9 +7,13 @@
 namespace platform {
 
 // Runs the game with no window on the virtual clock; tests and the headless player use it.
+// Nothing draws ahead of need here (a screenshot draws on the spot), so nothing plans
+// pictures.
 class HeadlessHost {
 public:
-    explicit HeadlessHost(Logger& logger) : engine_(logger), device_(logger) {}
+    explicit HeadlessHost(Logger& logger) : engine_(logger), device_(logger) {
+        engine_.stage().setPlansPictures(false);
+    }
 
     Engine& engine() { return engine_; }
     Stage& stage() { return engine_.stage(); }

@@ -169,7 +169,7 @@ private:
                                               const Scene& scene, platform::Clip::Script script) {
         SceneTimeline* level = &level_;
         return [level, pictures, &scene, script] {
-            if (platform::Stage* stage = level->stage())
+            if (platform::Stage* stage = level->stage(); stage && stage->plansPictures())
                 stage->expectPictures(pictures->near(scene.label));
             script();
         };

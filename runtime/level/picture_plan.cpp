@@ -1,22 +1,10 @@
 #include "runtime/level/picture_plan.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 #include <tuple>
 
 namespace runtime {
-
-PicturePlan::PicturePlan(const LevelPackage& package) : package_(package) {
-    for (const Scene& scene : package.scenes) {
-        std::vector<platform::PictureUse>& uses = byScene_[scene.label];
-        for (const Element& element : scene.content) collect(element, uses);
-        for (const InterfaceObject& object : package.interfaceObjects)
-            if (object.spans(scene.frame)) collect(object.element, uses);
-    }
-    for (const Instance& instance : package.instances)
-        for (const std::string& label : instance.scenes) collect(instance.element, byScene_[label]);
-    for (const Clue& clue : package.clues) collect(clue.element, byScene_[clue.scene]);
-}
 
 namespace {
 
@@ -28,15 +16,51 @@ bool onStage(const platform::Rect& box, platform::Point at) {
 
 }  // namespace
 
-// Every frame's picture counts: a reveal's later frames are drawn on that same scene. What is
-// placed off the stage is left to the frame that brings it in.
-void PicturePlan::collect(const Element& element, std::vector<platform::PictureUse>& uses,
-                          platform::Point parent) const {
-    const platform::Point at{parent.x + element.x, parent.y + element.y};
-    for (const platform::Look& look : element.looks)
-        if (!look.svg.empty() && onStage(look.box, at))
-            uses.push_back({look.svg, look.box.width, look.box.height});
-    for (const Element& child : element.children) collect(child, uses, at);
+// Every distinct picture and size once; each scene names those it shows by their place.
+struct PicturePlan::Index {
+    explicit Index(const LevelPackage& package) {
+        for (const Scene& scene : package.scenes) {
+            std::vector<std::size_t>& shown = byScene[scene.label];
+            for (const Element& element : scene.content) collect(element, shown);
+            for (const InterfaceObject& object : package.interfaceObjects)
+                if (object.spans(scene.frame)) collect(object.element, shown);
+        }
+        for (const Instance& instance : package.instances)
+            for (const std::string& label : instance.scenes)
+                collect(instance.element, byScene[label]);
+        for (const Clue& clue : package.clues) collect(clue.element, byScene[clue.scene]);
+    }
+
+    // Every frame's picture counts: a reveal's later frames are drawn on that same scene.
+    // What is placed off the stage is left to the frame that brings it in.
+    void collect(const Element& element, std::vector<std::size_t>& shown,
+                 platform::Point parent = {}) {
+        const platform::Point at{parent.x + element.x, parent.y + element.y};
+        for (const platform::Look& look : element.looks)
+            if (!look.svg.empty() && onStage(look.box, at))
+                shown.push_back(indexOf({look.svg, look.box.width, look.box.height}));
+        for (const Element& child : element.children) collect(child, shown, at);
+    }
+
+    std::size_t indexOf(const platform::PictureUse& use) {
+        const auto [found, added] =
+            indices.try_emplace({use.svg, use.width, use.height}, uses.size());
+        if (added) uses.push_back(use);
+        return found->second;
+    }
+
+    std::vector<platform::PictureUse> uses;
+    std::map<std::tuple<std::string, double, double>, std::size_t> indices;
+    std::map<std::string, std::vector<std::size_t>, std::less<>> byScene;
+};
+
+PicturePlan::PicturePlan(const LevelPackage& package) : package_(package) {}
+
+PicturePlan::~PicturePlan() = default;
+
+const PicturePlan::Index& PicturePlan::index() const {
+    if (!index_) index_ = std::make_unique<const Index>(package_);
+    return *index_;
 }
 
 std::vector<std::string> PicturePlan::viewsOf(std::size_t room) const {
@@ -78,16 +102,22 @@ std::vector<std::string> PicturePlan::sceneOrder(const std::string& label) const
     return order;
 }
 
-std::vector<platform::PictureUse> PicturePlan::near(const std::string& label) const {
-    std::vector<platform::PictureUse> uses;
-    std::set<std::tuple<std::string, double, double>> seen;
+PicturePlan::Uses PicturePlan::near(const std::string& label) const {
+    if (const auto planned = planned_.find(label); planned != planned_.end())
+        return planned->second;
+    const Index& pictures = index();
+    auto uses = std::make_shared<std::vector<platform::PictureUse>>();
+    std::vector<bool> seen(pictures.uses.size());
     for (const std::string& scene : sceneOrder(label)) {
-        const auto found = byScene_.find(scene);
-        if (found == byScene_.end()) continue;
-        for (const platform::PictureUse& use : found->second)
-            if (seen.emplace(use.svg, use.width, use.height).second) uses.push_back(use);
+        const auto found = pictures.byScene.find(scene);
+        if (found == pictures.byScene.end()) continue;
+        for (const std::size_t use : found->second) {
+            if (seen[use]) continue;
+            seen[use] = true;
+            uses->push_back(pictures.uses[use]);
+        }
     }
-    return uses;
+    return planned_.emplace(label, std::move(uses)).first->second;
 }
 
 }  // namespace runtime

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,19 +16,27 @@ namespace runtime {
 // them ahead of need as far as its budget allows, so entering a scene rarely waits.
 class PicturePlan {
 public:
-    explicit PicturePlan(const LevelPackage& package);
+    using Uses = std::shared_ptr<const std::vector<platform::PictureUse>>;
 
-    std::vector<platform::PictureUse> near(const std::string& label) const;
+    explicit PicturePlan(const LevelPackage& package);
+    ~PicturePlan();
+
+    // Each picture once, at the first place the order meets it. A scene's plan is made the
+    // first time it is asked for and shared from then on: scenes are entered again and again.
+    Uses near(const std::string& label) const;
 
 private:
-    void collect(const Element& element, std::vector<platform::PictureUse>& uses,
-                 platform::Point parent = {}) const;
+    struct Index;
+
+    // Made on the first plan: a level on a stage that plans no pictures never needs it.
+    const Index& index() const;
     std::vector<std::string> sceneOrder(const std::string& label) const;
     std::vector<std::string> viewsOf(std::size_t room) const;
     long roomOf(const std::string& label) const;
 
     const LevelPackage& package_;
-    std::map<std::string, std::vector<platform::PictureUse>, std::less<>> byScene_;
+    mutable std::unique_ptr<const Index> index_;
+    mutable std::map<std::string, Uses, std::less<>> planned_;
 };
 
 }  // namespace runtime

@@ -41,32 +41,64 @@ void checkSpans(const LevelPackage& package) {
     }
 }
 
+// Where a name is given: a scene's content entry, an instance or an interface object. Its
+// path is made only for a message.
+struct NameField {
+    enum class List { Content, Instances, Interface } list;
+    std::size_t scene = 0;  // for content
+    std::size_t index = 0;
+
+    std::string path() const {
+        switch (list) {
+            case List::Content:
+                return joinPath(indexPath(joinPath(indexPath("scenes", scene), "content"), index),
+                                "name");
+            case List::Instances:
+                return joinPath(indexPath("instances", index), "name");
+            case List::Interface:
+                break;
+        }
+        return joinPath(indexPath("interface", index), "name");
+    }
+};
+
+// The instances placed on each scene, in the order of the package.
+std::vector<std::vector<std::size_t>> instancesPerScene(const LevelPackage& package) {
+    std::map<std::string_view, std::size_t> sceneNamed;
+    for (std::size_t s = 0; s < package.scenes.size(); ++s)
+        sceneNamed.emplace(package.scenes[s].label, s);
+    std::vector<std::vector<std::size_t>> placed(package.scenes.size());
+    for (std::size_t i = 0; i < package.instances.size(); ++i) {
+        for (const std::string& label : package.instances[i].scenes) {
+            const auto scene = sceneNamed.find(label);
+            if (scene != sceneNamed.end()) placed[scene->second].push_back(i);
+        }
+    }
+    return placed;
+}
+
 // Every object built on a scene needs a name of its own there.
 void checkNamesPerScene(const LevelPackage& package) {
+    using List = NameField::List;
+    const std::vector<std::vector<std::size_t>> instances = instancesPerScene(package);
+    std::map<std::string_view, NameField> where;
     for (std::size_t s = 0; s < package.scenes.size(); ++s) {
         const Scene& scene = package.scenes[s];
-        std::map<std::string, std::string> where;
-        const auto claim = [&](const std::string& name, const std::string& path) {
-            if (const auto [at, added] = where.emplace(name, path); !added) {
-                failAt(path, inQuotes(name) + " is placed on frame " + std::to_string(scene.frame) +
-                                 " twice (also " + at->second + ")");
+        where.clear();
+        const auto claim = [&](const std::string& name, const NameField& field) {
+            if (const auto [at, added] = where.emplace(name, field); !added) {
+                failAt(field.path(), inQuotes(name) + " is placed on frame " +
+                                         std::to_string(scene.frame) + " twice (also " +
+                                         at->second.path() + ")");
             }
         };
-        const std::string contentPath = joinPath(indexPath("scenes", s), "content");
-        for (std::size_t c = 0; c < scene.content.size(); ++c) {
-            claim(scene.content[c].name, joinPath(indexPath(contentPath, c), "name"));
-        }
-        for (std::size_t i = 0; i < package.instances.size(); ++i) {
-            for (const std::string& label : package.instances[i].scenes) {
-                if (label != scene.label) continue;
-                claim(package.instances[i].element.name,
-                      joinPath(indexPath("instances", i), "name"));
-            }
-        }
+        for (std::size_t c = 0; c < scene.content.size(); ++c)
+            claim(scene.content[c].name, {List::Content, s, c});
+        for (const std::size_t i : instances[s])
+            claim(package.instances[i].element.name, {List::Instances, 0, i});
         for (std::size_t i = 0; i < package.interfaceObjects.size(); ++i) {
             if (!package.interfaceObjects[i].spans(scene.frame)) continue;
-            claim(package.interfaceObjects[i].element.name,
-                  joinPath(indexPath("interface", i), "name"));
+            claim(package.interfaceObjects[i].element.name, {List::Interface, 0, i});
         }
     }
 }

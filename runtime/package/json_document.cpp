@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/package/json_node.h"
+#include "runtime/package/json_reader.h"
 #include "runtime/package/package_limits.h"
 
 namespace runtime {
@@ -17,68 +18,49 @@ std::string shortened(const std::string& text) {
     return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
 }
 
-std::string describeSyntaxError(const std::string& what) {
-    constexpr std::size_t kShown = 300;
-    const std::string marker = "parse error ";
-    const std::size_t at = what.find(marker);
-    const std::string where = at == std::string::npos ? what : what.substr(at + marker.size());
-    return "invalid JSON " + (where.size() <= kShown ? where : where.substr(0, kShown) + "...");
-}
-
 // Builds the document from the parser's events, knowing at every moment the path of the
 // value being read, so that each refusal names its field. The building keeps its own stack
 // of open containers: the depth of the text never becomes depth of the call stack, and each
 // event costs the same however long the document is.
-class DocumentBuilder {
+class DocumentBuilder final : public JsonEvents {
 public:
-    using number_integer_t = Json::number_integer_t;
-    using number_unsigned_t = Json::number_unsigned_t;
-    using number_float_t = Json::number_float_t;
-    using string_t = Json::string_t;
-    using binary_t = Json::binary_t;
-
     Json take() { return std::move(root_); }
 
-    bool null() { return added(nullptr); }
-    bool boolean(bool value) { return added(value); }
-    bool number_integer(number_integer_t value) { return added(value); }
-    bool number_unsigned(number_unsigned_t value) { return added(value); }
-    bool number_float(number_float_t value, const string_t& /*text*/) { return added(value); }
-    bool string(string_t& value) {
-        checkLength(value, pathOfNext());
-        return added(std::move(value));
+    void null() override { add(nullptr); }
+    void boolean(bool value) override { add(value); }
+    void integer(std::int64_t value) override { add(value); }
+    void unsignedInteger(std::uint64_t value) override { add(value); }
+    void number(double value) override { add(value); }
+    void string(std::string& value) override {
+        if (tooLong(value)) failTooLong(pathOfNext());
+        add(std::move(value));
     }
-    bool binary(binary_t& value) { return added(Json::binary(std::move(value))); }
 
-    bool start_object(std::size_t /*elements*/) { return open(Json::object(), true); }
-    bool start_array(std::size_t /*elements*/) { return open(Json::array(), false); }
-    bool end_object() { return close(); }
-    bool end_array() { return close(); }
+    void startObject() override { open(Json::object(), true); }
+    void startArray() override { open(Json::array(), false); }
+    void endObject() override { open_.pop_back(); }
+    void endArray() override { open_.pop_back(); }
 
-    bool key(string_t& key) {
+    void key(std::string& key) override {
         Level& level = open_.back();
-        checkLength(key, joinPath(pathOf(open_.size()), shortened(key)));
+        if (tooLong(key)) failTooLong(joinPath(pathOf(open_.size()), shortened(key)));
         countEntry(level);
-        auto [slot, added] = level.container->get_ref<Json::object_t&>().emplace(key, nullptr);
-        level.key = std::move(key);
+        auto [slot, added] =
+            level.container->get_ref<Json::object_t&>().try_emplace(std::move(key), nullptr);
+        level.key = &slot->first;
         if (!added) failAt(pathOfNext(), "the same key appears twice in one object");
         pending_ = &slot->second;
-        return true;
     }
 
-    bool parse_error(std::size_t /*position*/, const std::string& lastToken,
-                     const nlohmann::detail::exception& error) {
-        // 406: a number past the range of a double, such as 1e400.
-        if (error.id == 406)
-            failAt(pathOfNext(), "the number " + shortened(lastToken) + " is too large");
-        failAt("", describeSyntaxError(error.what()));
+    [[noreturn]] void numberTooLarge(std::string_view text) override {
+        failAt(pathOfNext(), "the number " + shortened(std::string(text)) + " is too large");
     }
 
 private:
     struct Level {
         Json* container;
         bool object;
-        std::string key;  // the member being read, in an object
+        const std::string* key = nullptr;  // the member being read, in an object
         std::size_t entries = 0;
     };
 
@@ -93,25 +75,13 @@ private:
         return level.container->get_ref<Json::array_t&>().emplace_back(std::forward<Value>(value));
     }
 
-    template <typename Value>
-    bool added(Value&& value) {
-        add(std::forward<Value>(value));
-        return true;
-    }
-
-    bool open(Json empty, bool object) {
+    void open(Json empty, bool object) {
         if (open_.size() >= PackageLimits::kDepth) {
             failAt(pathOfNext(),
                    "nested deeper than " + std::to_string(PackageLimits::kDepth) + " levels");
         }
         Json& container = add(std::move(empty));
-        open_.push_back({&container, object, {}, 0});
-        return true;
-    }
-
-    bool close() {
-        open_.pop_back();
-        return true;
+        open_.push_back({&container, object, nullptr, 0});
     }
 
     void countEntry(Level& level) {
@@ -121,15 +91,17 @@ private:
         }
     }
 
-    static void checkLength(const std::string& text, const std::string& path) {
-        if (text.size() > PackageLimits::kStringBytes) {
-            failAt(path,
-                   "a text longer than " + std::to_string(PackageLimits::kStringBytes) + " bytes");
-        }
+    static bool tooLong(const std::string& text) {
+        return text.size() > PackageLimits::kStringBytes;
     }
 
-    // The path of the container open at `depth` (1 is the document), built only for a
-    // message.
+    [[noreturn]] static void failTooLong(const std::string& path) {
+        failAt(path,
+               "a text longer than " + std::to_string(PackageLimits::kStringBytes) + " bytes");
+    }
+
+    // The path of the container open at `depth` (1 is the document). Paths are built only
+    // for a message: building one for every value would cost more than the parse.
     std::string pathOf(std::size_t depth) const {
         std::string path;
         for (std::size_t i = 0; i + 1 < depth; ++i) path = stepInto(path, open_[i]);
@@ -141,12 +113,16 @@ private:
         if (open_.empty()) return "";
         const Level& level = open_.back();
         const std::string path = pathOf(open_.size());
-        return level.object ? joinPath(path, shortened(level.key)) : indexPath(path, level.entries);
+        return level.object ? joinPath(path, keyOf(level)) : indexPath(path, level.entries);
+    }
+
+    static std::string keyOf(const Level& level) {
+        return level.key ? shortened(*level.key) : std::string();
     }
 
     // From a container to the one open inside it, already counted among its entries.
     static std::string stepInto(const std::string& path, const Level& level) {
-        if (level.object) return joinPath(path, shortened(level.key));
+        if (level.object) return joinPath(path, keyOf(level));
         return indexPath(path, level.entries - 1);
     }
 
@@ -159,7 +135,7 @@ private:
 
 nlohmann::json parseDocument(std::string_view text) {
     DocumentBuilder builder;
-    Json::sax_parse(text.begin(), text.end(), &builder);
+    readJson(text, builder);
     return builder.take();
 }
 

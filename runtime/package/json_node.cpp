@@ -38,7 +38,27 @@ std::string inQuotes(std::string_view text) {
 }
 
 JsonNode::JsonNode(const nlohmann::json& value, std::string path)
-    : value_(&value), path_(std::move(path)) {}
+    : value_(&value), path_(std::make_shared<const std::string>(std::move(path))) {}
+
+JsonNode::JsonNode(const nlohmann::json& value, SharedPath parent, std::string_view key,
+                   std::size_t index)
+    : value_(&value), parent_(std::move(parent)), key_(key), index_(index) {}
+
+const JsonNode::SharedPath& JsonNode::sharedPath() const {
+    if (!path_) {
+        path_ = std::make_shared<const std::string>(
+            index_ == kMember ? joinPath(*parent_, key_) : indexPath(*parent_, index_));
+    }
+    return path_;
+}
+
+const std::string& JsonNode::path() const {
+    return *sharedPath();
+}
+
+JsonNode JsonNode::member(std::string_view key, const nlohmann::json& value) const {
+    return JsonNode(value, sharedPath(), key, kMember);
+}
 
 bool JsonNode::has(std::string_view key) const {
     return value_->is_object() && value_->contains(key);
@@ -47,22 +67,22 @@ bool JsonNode::has(std::string_view key) const {
 JsonNode JsonNode::field(std::string_view key) const {
     expectObject();
     const auto found = value_->find(key);
-    if (found == value_->end()) failAt(joinPath(path_, key), "missing field");
-    return JsonNode(*found, joinPath(path_, key));
+    if (found == value_->end()) failAt(joinPath(path(), key), "missing field");
+    return member(found.key(), *found);
 }
 
 std::optional<JsonNode> JsonNode::optionalField(std::string_view key) const {
     if (!value_->is_object()) return std::nullopt;
     const auto found = value_->find(key);
     if (found == value_->end()) return std::nullopt;
-    return JsonNode(*found, joinPath(path_, key));
+    return member(found.key(), *found);
 }
 
 void JsonNode::allowOnly(const std::vector<std::string_view>& allowed) const {
     expectObject();
     for (const auto& [key, value] : value_->items()) {
         if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
-            failAt(joinPath(path_, key), "unknown field");
+            failAt(joinPath(path(), key), "unknown field");
         }
     }
 }
@@ -107,9 +127,9 @@ std::vector<JsonNode> JsonNode::elements() const {
     expect(value_->is_array(), "an array");
     std::vector<JsonNode> result;
     result.reserve(value_->size());
-    for (std::size_t i = 0; i < value_->size(); ++i) {
-        result.emplace_back((*value_)[i], indexPath(path_, i));
-    }
+    const SharedPath& path = sharedPath();
+    for (std::size_t i = 0; i < value_->size(); ++i)
+        result.push_back(JsonNode((*value_)[i], path, {}, i));
     return result;
 }
 
@@ -151,7 +171,7 @@ void JsonNode::failOutOfRange() const {
 }
 
 void JsonNode::fail(std::string problem) const {
-    failAt(path_, std::move(problem));
+    failAt(path(), std::move(problem));
 }
 
 void JsonNode::expect(bool ok, std::string_view wanted) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -29,13 +30,18 @@ std::string indexPath(const std::string& path, std::size_t index);
 std::string inQuotes(std::string_view text);
 
 // A JSON value together with its path in the document, with typed access that reports
-// a missing field or a wrong type at that path.
+// a missing field or a wrong type at that path. A node knows its parent's path and its own
+// key or index, and makes its own path only when it is asked for (a message, or a child
+// that is asked for one): most fields are read without ever needing theirs.
 class JsonNode {
 public:
     JsonNode(const nlohmann::json& value, std::string path);
 
     const nlohmann::json& json() const { return *value_; }
-    const std::string& path() const { return path_; }
+    const std::string& path() const;
+    // The member `key` of this object, whose value the caller has already found in it
+    // (walking the object's members); `key` lasts as long as the value.
+    JsonNode member(std::string_view key, const nlohmann::json& value) const;
 
     bool has(std::string_view key) const;
     JsonNode field(std::string_view key) const;
@@ -63,8 +69,19 @@ private:
     void expect(bool ok, std::string_view wanted) const;
     [[noreturn]] void failOutOfRange() const;
 
+    using SharedPath = std::shared_ptr<const std::string>;
+    static constexpr std::size_t kMember = static_cast<std::size_t>(-1);
+
+    JsonNode(const nlohmann::json& value, SharedPath parent, std::string_view key,
+             std::size_t index);
+    const SharedPath& sharedPath() const;
+
     const nlohmann::json* value_;
-    std::string path_;
+    // Until the path is made: the parent's, and the key (`index_` is kMember) or the index.
+    SharedPath parent_;
+    std::string_view key_;
+    std::size_t index_ = kMember;
+    mutable SharedPath path_;
 };
 
 }  // namespace runtime

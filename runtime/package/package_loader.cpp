@@ -27,16 +27,16 @@ void checkWhole(const LevelPackage& package, const KindCatalog& kinds) {
 }  // namespace
 
 LoadResult loadPackageText(std::string_view text, std::string fileName, const KindCatalog& kinds,
-                           const ArtFolders* art) {
+                           PictureResolver* pictures) {
     nlohmann::json document;
     try {
         document = parseDocument(text);
-        if (art) resolvePictures(document, *art);
+        if (pictures) pictures->resolve(document);
         LevelPackage package = parsePackage(JsonNode(document, ""));
         // The interface template names its pictures as a package would.
-        if (art)
+        if (pictures)
             for (InterfaceObject& object : package.interfaceObjects)
-                resolveElementPictures(object.element, object.path, *art);
+                pictures->resolve(object.element, object.path);
         if (package.format >= 2) declareDerivedFlags(package, kinds);
         checkWhole(package, kinds);
         return package;
@@ -51,13 +51,19 @@ LoadResult loadPackageText(std::string_view text, std::string fileName, const Ki
     }
 }
 
-LoadResult loadPackageFile(const std::filesystem::path& path, const KindCatalog& kinds) {
+LoadResult loadPackageFile(const std::filesystem::path& path, const KindCatalog& kinds,
+                           PictureChecks& pictures) {
     auto text = readPackageFile(path);
     if (const auto* problem = std::get_if<FileProblem>(&text)) {
         return PackageError{path.string(), "", problem->problem};
     }
-    const ArtFolders art = artFoldersFor(path);
-    return loadPackageText(std::get<std::string>(text), path.string(), kinds, &art);
+    PictureResolver resolver(artFoldersFor(path), pictures);
+    return loadPackageText(std::get<std::string>(text), path.string(), kinds, &resolver);
+}
+
+LoadResult loadPackageFile(const std::filesystem::path& path, const KindCatalog& kinds) {
+    PictureChecks pictures;
+    return loadPackageFile(path, kinds, pictures);
 }
 
 }  // namespace runtime

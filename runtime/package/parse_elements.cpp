@@ -215,7 +215,7 @@ LookPatch parseLookPatch(const JsonNode& node, const LookStyles& styles, int dep
     LookPatch own;
     LookPatch named;
     for (const auto& [key, value] : node.json().items()) {
-        const JsonNode field(value, joinPath(node.path(), key));
+        const JsonNode field = node.member(key, value);
         if (key == "style") {
             named = styles.patch(field, depth);
         } else if (key == "run") {

@@ -1,7 +1,5 @@
 #include "runtime/package/picture_files.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -13,8 +11,6 @@ namespace {
 
 constexpr std::string_view kSharedPrefix = "shared/";
 constexpr std::string_view kExtension = ".svg";
-// No picture of a level comes near this; a larger file is not read whole into memory.
-constexpr std::uintmax_t kMaxPictureBytes = 8u << 20;
 
 bool endsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -23,77 +19,6 @@ bool endsWith(std::string_view text, std::string_view end) {
 bool plainFileName(std::string_view name) {
     return name.size() > kExtension.size() && endsWith(name, kExtension) &&
            name.find_first_of("/\\:") == std::string_view::npos && name.front() != '.';
-}
-
-std::filesystem::path pictureFile(const std::string& path, std::string_view name,
-                                  const ArtFolders& folders) {
-    if (name.starts_with(kSharedPrefix)) {
-        const std::string_view file = name.substr(kSharedPrefix.size());
-        if (plainFileName(file)) return folders.shared / file;
-    } else if (plainFileName(name)) {
-        return folders.level / name;
-    }
-    failAt(path, "the picture " + inQuotes(name) +
-                     " must be a file name ending in .svg, or shared/ and one");
-}
-
-std::string readPicture(const std::string& path, std::string_view name,
-                        const std::filesystem::path& file) {
-    const std::string where =
-        name.starts_with(kSharedPrefix) ? "the shared art folder" : "the level's art folder";
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        failAt(path, "the picture " + inQuotes(name) + " is missing from " + where);
-    if (std::filesystem::file_size(file, error) > kMaxPictureBytes)
-        failAt(path, "the picture " + inQuotes(name) + " is larger than 8 MB");
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in || in.bad()) failAt(path, "the picture " + inQuotes(name) + " cannot be read");
-    return text.str();
-}
-
-// The whole path of the picture `name` at the field `path`, checked.
-std::string resolvedPicture(const std::string& path, const std::string& name,
-                            const ArtFolders& folders) {
-    const std::filesystem::path file = pictureFile(path, name, folders);
-    const std::string problem = svgProblem(readPicture(path, name, file));
-    if (!problem.empty())
-        failAt(path, "the picture " + inQuotes(name) + " is not a usable SVG file: " + problem);
-    // Whole paths: the picture is found whatever folder the game runs in.
-    return std::filesystem::absolute(file).lexically_normal().string();
-}
-
-// A clip's faces ("svgs"): one picture per frame.
-void resolvePictureList(nlohmann::json& list, const std::string& path, const ArtFolders& folders) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].is_string() || list[i].get_ref<const std::string&>().empty()) continue;
-        list[i] = resolvedPicture(indexPath(path, i), list[i].get<std::string>(), folders);
-    }
-}
-
-void resolveAt(nlohmann::json& value, const std::string& path, const ArtFolders& folders) {
-    if (value.is_array()) {
-        for (std::size_t i = 0; i < value.size(); ++i)
-            resolveAt(value[i], indexPath(path, i), folders);
-        return;
-    }
-    if (!value.is_object()) return;
-    for (auto& [key, child] : value.items()) {
-        const std::string childPath = joinPath(path, key);
-        if (key == "svgs" && child.is_array()) {
-            resolvePictureList(child, childPath, folders);
-            continue;
-        }
-        if (key != "svg" || !child.is_string()) {
-            resolveAt(child, childPath, folders);
-            continue;
-        }
-        const std::string name = child.get<std::string>();
-        // An empty name takes the picture away, as a frame may.
-        if (name.empty()) continue;
-        child = resolvedPicture(childPath, name, folders);
-    }
 }
 
 // Reads the tags of an XML text, checking that each one closed closes the last one opened.
@@ -110,7 +35,7 @@ public:
             if (!fault.empty()) return fault;
         }
         if (!sawRoot_) return "it holds no svg element";
-        if (!open_.empty()) return "it ends before <" + open_.back() + "> is closed";
+        if (!open_.empty()) return "it ends before <" + std::string(open_.back()) + "> is closed";
         return {};
     }
 
@@ -136,57 +61,91 @@ private:
         std::size_t end = at_ + (closing ? 2 : 1);
         const std::size_t nameStart = end;
         while (end < text_.size() && !isNameEnd(text_[end])) ++end;
-        const std::string name(text_.substr(nameStart, end - nameStart));
+        const std::string_view name = text_.substr(nameStart, end - nameStart);
         if (name.empty()) return "a tag without a name";
-        char quote = 0;
-        for (; end < text_.size(); ++end) {
-            const char c = text_[end];
-            if (quote) {
-                if (c == quote) quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '>') {
-                break;
-            }
-        }
-        if (end >= text_.size()) return "it ends inside the tag <" + name + ">";
+        end = tagEnd(end);
+        if (end >= text_.size()) return "it ends inside the tag <" + std::string(name) + ">";
         const std::string_view tag = text_.substr(at_, end + 1 - at_);
         at_ = end + 1;
         if (closing) return close(name);
         return open(name, tag, tag.size() >= 2 && tag[tag.size() - 2] == '/');
     }
 
+    // The '>' that ends the tag whose attributes start at `from`, passing over any in quoted
+    // values; npos when the text ends first.
+    std::size_t tagEnd(std::size_t from) const {
+        for (;;) {
+            std::size_t found = from;
+            while (found < text_.size() && text_[found] != '>' && text_[found] != '"' &&
+                   text_[found] != '\'')
+                ++found;
+            if (found >= text_.size()) return std::string_view::npos;
+            if (text_[found] == '>') return found;
+            const std::size_t closed = text_.find(text_[found], found + 1);
+            if (closed == std::string_view::npos) return closed;
+            from = closed + 1;
+        }
+    }
+
     static bool isNameEnd(char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '>' || c == '/';
     }
 
-    std::string open(const std::string& name, std::string_view tag, bool selfClosing) {
+    std::string open(std::string_view name, std::string_view tag, bool selfClosing) {
         if (!sawRoot_) {
-            if (name != "svg") return "its first element is <" + name + ">, not <svg>";
+            if (name != "svg") return "its first element is <" + std::string(name) + ">, not <svg>";
             sawRoot_ = true;
             const bool sized = tag.find("viewBox") != std::string_view::npos ||
                                (tag.find("width") != std::string_view::npos &&
                                 tag.find("height") != std::string_view::npos);
             if (!sized) return "the svg element has neither a viewBox nor a width and height";
         } else if (open_.empty()) {
-            return "<" + name + "> follows the closed svg element";
+            return "<" + std::string(name) + "> follows the closed svg element";
         }
         if (!selfClosing) open_.push_back(name);
         return {};
     }
 
-    std::string close(const std::string& name) {
-        if (open_.empty()) return "</" + name + "> closes nothing";
-        if (open_.back() != name) return "</" + name + "> closes <" + open_.back() + ">";
+    std::string close(std::string_view name) {
+        if (open_.empty()) return "</" + std::string(name) + "> closes nothing";
+        if (open_.back() != name)
+            return "</" + std::string(name) + "> closes <" + std::string(open_.back()) + ">";
         open_.pop_back();
         return {};
     }
 
     std::string_view text_;
     std::size_t at_ = 0;
-    std::vector<std::string> open_;
+    std::vector<std::string_view> open_;  // the names of the open elements, in the text
     bool sawRoot_ = false;
 };
+
+// A folder's whole, lexically normal path ending in a separator, to which a plain file name is
+// joined as it stands.
+std::string wholeFolder(const std::filesystem::path& folder) {
+    std::string whole = std::filesystem::absolute(folder).lexically_normal().string();
+    if (whole.empty() || whole.back() != '/') whole.push_back('/');
+    return whole;
+}
+
+std::string pictureProblem(std::string_view name, const PictureVerdict& verdict) {
+    const std::string picture = "the picture " + inQuotes(name);
+    switch (verdict.fault) {
+        case PictureFault::Missing:
+            return picture + " is missing from " +
+                   (name.starts_with(kSharedPrefix) ? "the shared art folder"
+                                                    : "the level's art folder");
+        case PictureFault::TooLarge:
+            return picture + " is larger than 8 MB";
+        case PictureFault::Unreadable:
+            return picture + " cannot be read";
+        case PictureFault::NotSvg:
+            return picture + " is not a usable SVG file: " + verdict.svgProblem;
+        case PictureFault::None:
+            break;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -198,16 +157,86 @@ ArtFolders artFoldersFor(const std::filesystem::path& packageFile) {
     return {folder / "art", folder / ".." / ".." / "assets" / "art"};
 }
 
-void resolvePictures(nlohmann::json& document, const ArtFolders& folders) {
-    resolveAt(document, "", folders);
+PictureResolver::PictureResolver(const ArtFolders& folders, PictureChecks& checks)
+    : levelFolder_(wholeFolder(folders.level)),
+      sharedFolder_(wholeFolder(folders.shared)),
+      openLevelFolder_(levelFolder_),
+      openSharedFolder_(sharedFolder_),
+      checks_(checks) {}
+
+void PictureResolver::resolve(nlohmann::json& document) {
+    std::string path;
+    resolveAt(document, path);
 }
 
-void resolveElementPictures(Element& element, const std::string& path, const ArtFolders& folders) {
+void PictureResolver::resolve(Element& element, const std::string& path) {
     for (platform::Look& look : element.looks)
         if (!look.svg.empty() && !std::filesystem::path(look.svg).is_absolute())
-            look.svg = resolvedPicture(joinPath(path, "svg"), look.svg, folders);
-    for (Element& child : element.children)
-        resolveElementPictures(child, joinPath(path, child.name), folders);
+            look.svg = resolved(joinPath(path, "svg"), look.svg);
+    for (Element& child : element.children) resolve(child, joinPath(path, child.name));
+}
+
+// Where the picture `name` at the field `path` is; a plain file name in a whole, normal folder
+// needs no further normalising.
+PictureResolver::Place PictureResolver::placeOf(const std::string& path,
+                                                std::string_view name) const {
+    if (name.starts_with(kSharedPrefix)) {
+        const std::string_view file = name.substr(kSharedPrefix.size());
+        if (plainFileName(file))
+            return {&openSharedFolder_, std::string(file), sharedFolder_ + std::string(file)};
+    } else if (plainFileName(name)) {
+        return {&openLevelFolder_, std::string(name), levelFolder_ + std::string(name)};
+    }
+    failAt(path, "the picture " + inQuotes(name) +
+                     " must be a file name ending in .svg, or shared/ and one");
+}
+
+const std::string& PictureResolver::resolved(const std::string& path, const std::string& name) {
+    const auto seen = resolved_.find(name);
+    if (seen != resolved_.end()) return seen->second;
+    Place place = placeOf(path, name);
+    const PictureVerdict verdict = checks_.check(place.folder->file(place.name, place.whole));
+    if (verdict.fault != PictureFault::None) failAt(path, pictureProblem(name, verdict));
+    return resolved_.emplace(name, std::move(place.whole)).first->second;
+}
+
+// `path` is the path of `value`, grown and cut back in place as the walk goes down and up:
+// a path is only made into a message's string where a picture is named.
+void PictureResolver::resolveAt(nlohmann::json& value, std::string& path) {
+    const std::size_t length = path.size();
+    if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            path.append(1, '[').append(std::to_string(i)).append(1, ']');
+            resolveAt(value[i], path);
+            path.resize(length);
+        }
+        return;
+    }
+    if (!value.is_object()) return;
+    for (auto& [key, child] : value.items()) {
+        if (length > 0) path.append(1, '.');
+        path.append(key);
+        if (key == "svgs" && child.is_array()) {
+            resolveList(child, path);
+        } else if (key != "svg" || !child.is_string()) {
+            resolveAt(child, path);
+        } else if (const std::string& name = child.get_ref<const std::string&>(); !name.empty()) {
+            // An empty name takes the picture away, as a frame may.
+            child = resolved(path, name);
+        }
+        path.resize(length);
+    }
+}
+
+// A clip's faces ("svgs"): one picture per frame; an empty name leaves its frame without one.
+void PictureResolver::resolveList(nlohmann::json& list, std::string& path) {
+    const std::size_t length = path.size();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_string() || list[i].get_ref<const std::string&>().empty()) continue;
+        path.append(1, '[').append(std::to_string(i)).append(1, ']');
+        list[i] = resolved(path, list[i].get<std::string>());
+        path.resize(length);
+    }
 }
 
 std::string svgProblem(std::string_view text) {

@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "runtime/package/elements.h"
+#include "runtime/package/picture_checks.h"
 
 namespace runtime {
 
@@ -21,15 +23,42 @@ struct ArtFolders {
 // repository's assets/art/.
 ArtFolders artFoldersFor(const std::filesystem::path& packageFile);
 
-// Replaces the picture name of every "svg" field in the document with the path of its file,
-// after checking that the name is one a package may give ("door.svg" in the level's folder,
+// Finds and checks the pictures of one load. Each name is checked the first time it stands
+// in the package: that it is one a package may give ("door.svg" in the level's folder,
 // "shared/door.svg" in the shared one), that the file is there and that it holds an SVG
-// picture. Fails with a PackageProblem at the field.
-void resolvePictures(nlohmann::json& document, const ArtFolders& folders);
+// picture (through `checks`, which reads only files that changed since it last read them).
+// Every fault fails with a PackageProblem at the field.
+class PictureResolver {
+public:
+    PictureResolver(const ArtFolders& folders, PictureChecks& checks);
 
-// The same for the pictures of a built element and its children that are still named (those
-// the interface template gives); `path` names the element in messages.
-void resolveElementPictures(Element& element, const std::string& path, const ArtFolders& folders);
+    // Replaces the picture name of every "svg" field and "svgs" list in the document with the
+    // whole path of its file.
+    void resolve(nlohmann::json& document);
+    // The same for the pictures of a built element and its children that are still named
+    // (those the interface template gives); `path` names the element in messages.
+    void resolve(Element& element, const std::string& path);
+
+private:
+    struct Place {
+        const OpenFolder* folder;
+        std::string name;   // in the folder
+        std::string whole;  // the file's whole path
+    };
+
+    const std::string& resolved(const std::string& path, const std::string& name);
+    Place placeOf(const std::string& path, std::string_view name) const;
+    void resolveAt(nlohmann::json& value, std::string& path);
+    void resolveList(nlohmann::json& list, std::string& path);
+
+    // Whole and lexically normal: the pictures are found whatever folder the game runs in.
+    std::string levelFolder_;
+    std::string sharedFolder_;
+    OpenFolder openLevelFolder_;
+    OpenFolder openSharedFolder_;
+    PictureChecks& checks_;
+    std::unordered_map<std::string, std::string> resolved_;  // the paths of the names seen
+};
 
 // Empty when `text` is a whole SVG document with a size, else what is wrong with it.
 std::string svgProblem(std::string_view text);

@@ -116,9 +116,30 @@ TEST_F(InputTarget, NothingUnderThePointerMakesTheStageTheTarget) {
 }
 
 TEST_F(InputTarget, ObjectScaledToNothingTakesNoInput) {
-    holder->setScaleX(0);
-    EXPECT_EQ(targetAt(kOnChild), "beneath");
-    EXPECT_EQ(targetAt({700, 400}), "beneath");
+    const struct {
+        double scaleX, scaleY, rotation;
+    } flattened[] = {{0, 1, 0}, {1, 0, 0}, {0, 1, 30}, {1, 0, 90}, {0, 0, 45}};
+    for (const auto& c : flattened) {
+        holder->setScaleX(c.scaleX);
+        holder->setScaleY(c.scaleY);
+        holder->setRotation(c.rotation);
+        EXPECT_EQ(targetAt(kOnChild), "beneath")
+            << c.scaleX << " " << c.scaleY << " " << c.rotation;
+        EXPECT_EQ(targetAt({700, 400}), "beneath");
+    }
+}
+
+TEST_F(InputTarget, RotatedObjectIsHitWhereItIsDrawn) {
+    holder->setPosition(200, 200);
+    holder->setRotation(90);  // art now on x 100..200, y 200..300; the child on x 150..200
+    EXPECT_EQ(targetAt({200 - 25, 200 + 25}), "child");
+    EXPECT_EQ(targetAt({200 - 75, 200 + 75}), "holder");
+    EXPECT_EQ(targetAt({200 + 25, 200 + 25}), "beneath");
+}
+
+TEST_F(InputTarget, EmptyHolderWithoutArtTakesNoInput) {
+    stage.addChild(std::make_shared<Container>("empty"));
+    EXPECT_EQ(targetAt(kOnChild), "child");
 }
 
 TEST_F(InputTarget, HitFollowsTheObjectsTransform) {

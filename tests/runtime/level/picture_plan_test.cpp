@@ -55,21 +55,21 @@ protected:
 
 TEST_F(PicturePlanTest, TheSceneFirstThenOneStepAwayThenTheOtherRooms) {
     const PicturePlan plan(package);
-    EXPECT_EQ(names(plan.near("p3")),
+    EXPECT_EQ(names(*plan.near("p3")),
               (std::vector<std::string>{"basket", "bar", "room1", "poster", "door_shut",
                                         "door_ajar", "door_open", "room2", "crate"}));
-    EXPECT_EQ(names(plan.near("p2")),
+    EXPECT_EQ(names(*plan.near("p2")),
               (std::vector<std::string>{"room2", "bar", "crate", "room1", "basket", "poster",
                                         "door_shut", "door_ajar", "door_open"}));
 }
 
 TEST_F(PicturePlanTest, BeforeTheGameTheFirstRoomComesNext) {
     const PicturePlan plan(package);
-    const std::vector<std::string> ahead = names(plan.near("start"));
+    const std::vector<std::string> ahead = names(*plan.near("start"));
     ASSERT_GE(ahead.size(), 3u);
     EXPECT_EQ(ahead[0], "title");
     EXPECT_EQ(ahead[1], "room1");
-    EXPECT_EQ(names(PicturePlan(LevelPackage{}).near("start")), std::vector<std::string>{});
+    EXPECT_EQ(names(*PicturePlan(LevelPackage{}).near("start")), std::vector<std::string>{});
 }
 
 }  // namespace

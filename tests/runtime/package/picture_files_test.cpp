@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 
 #include "fixture_catalog.h"
 #include "runtime/package/json_node.h"
@@ -65,7 +66,7 @@ protected:
     std::string resolve(const std::string& name, std::string* resolved = nullptr) {
         nlohmann::json document = {{"scenes", {{{"look", {{"svg", name}}}}}}};
         try {
-            resolvePictures(document, folders);
+            PictureResolver(folders, checks).resolve(document);
         } catch (const PackageProblem& problem) {
             return problem.path() + ": " + problem.problem();
         }
@@ -76,6 +77,7 @@ protected:
     std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("picture_files_" + std::to_string(getpid()));
     ArtFolders folders{root / "level", root / "shared"};
+    PictureChecks checks;  // kept from load to load, as the shell keeps it
 };
 
 TEST_F(PictureFilesTest, NamesBecomeThePathsOfTheirFiles) {
@@ -114,6 +116,39 @@ TEST_F(PictureFilesTest, AFaultNamesTheFieldAndTheFile) {
     }
 }
 
+// What was found in a file is kept from one load to the next, never past a change to it.
+TEST_F(PictureFilesTest, ALoadSeesEveryChangeToAPictureSinceTheLastLoad) {
+    const std::string torn = "<svg viewBox=\"0 0 4 4\"><g>";
+    const std::string other = "<svg width=\"2\" height=\"2\"></svg>";
+    const struct {
+        const char* change;
+        std::optional<std::string> before;  // the file at the first load; none: absent
+        std::optional<std::string> after;   // and at the second
+        const char* problem;                // a fragment of the second load's message
+    } cases[] = {
+        {"unchanged", kPicture, kPicture, ""},
+        {"broken", kPicture, torn, "it ends before <g> is closed"},
+        {"mended", torn, kPicture, ""},
+        {"rewritten", kPicture, other, ""},
+        {"removed", kPicture, std::nullopt, "is missing from the level's art folder"},
+        {"added", std::nullopt, kPicture, ""},
+    };
+    const std::filesystem::path file = folders.level / "window.svg";
+    for (const auto& c : cases) {
+        std::filesystem::remove(file);
+        if (c.before) write(file, *c.before);
+        resolve("window.svg");
+        std::filesystem::remove(file);
+        if (c.after) write(file, *c.after);
+        const std::string message = resolve("window.svg");
+        if (*c.problem == '\0') {
+            EXPECT_EQ(message, "") << c.change;
+        } else {
+            EXPECT_NE(message.find(c.problem), std::string::npos) << c.change << " -> " << message;
+        }
+    }
+}
+
 TEST_F(PictureFilesTest, APackageWithABrokenPictureIsRefusedWithOneMessage) {
     std::ifstream in(std::filesystem::path(GAME_SOURCE_DIR) /
                      "tests/runtime/package/fixtures/arrow.json");
@@ -122,7 +157,8 @@ TEST_F(PictureFilesTest, APackageWithABrokenPictureIsRefusedWithOneMessage) {
         {{"name", "door"}, {"look", {{"svg", "door.svg"}, {"box", {0, 0, 10, 10}}}}},
         {{"name", "torn"}, {"frames", {{{"svg", "door.svg"}}, {{"svg", "torn.svg"}}}}}};
     const testing::FixtureCatalog kinds;
-    const LoadResult result = loadPackageText(document.dump(), "Game7.json", kinds, &folders);
+    PictureResolver pictures(folders, checks);
+    const LoadResult result = loadPackageText(document.dump(), "Game7.json", kinds, &pictures);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().message(),
               "Game7.json: scenes[0].content[1].frames[1].svg: the picture \"torn.svg\" is not a "
@@ -134,7 +170,7 @@ TEST_F(PictureFilesTest, EveryPictureOfAListIsFoundAndAFaultNamesItsEntry) {
         {"scenes",
          {{{"svgs", {"door.svg", "", "shared/arrow.svg"}}}, {{"svgs", {"door.svg", "torn.svg"}}}}}};
     try {
-        resolvePictures(document, folders);
+        PictureResolver(folders, checks).resolve(document);
         FAIL() << "the torn picture was taken";
     } catch (const PackageProblem& problem) {
         EXPECT_EQ(problem.path(), "scenes[1].svgs[1]");
