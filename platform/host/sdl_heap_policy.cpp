@@ -10,8 +10,9 @@ namespace platform {
 
 namespace {
 
-// glibc's own starting threshold, kept: smaller blocks stay pooled in the heap.
-[[maybe_unused]] constexpr int kLargeBlockBytes = 128 * 1024;
+// Pictures of a quarter of the window and more; smaller blocks (icons, texts) stay pooled in
+// the heap, where reusing them costs no fresh pages.
+[[maybe_unused]] constexpr int kLargeBlockBytes = 1 << 20;
 
 }  // namespace
 
