@@ -12,8 +12,7 @@ namespace platform {
 // The few SDL_mixer functions the game plays its sounds with, looked up in the library when
 // sound first starts rather than linked into the program: SDL_mixer brings a score of
 // libraries of its own (synthesisers, codecs, sound servers) that would otherwise all load,
-// and relocate, before the first picture shows. The library stays loaded for the rest of the
-// process, as what it loaded may not be safe to unload.
+// and relocate, before the first picture shows.
 //
 // On Android, where SDL2_mixer is built into the app as libSDL2_mixer.so and loaded by the
 // activity with the other native libraries, the same look-up finds it by that name.
