@@ -132,6 +132,14 @@ TTF_Font* TTF_OpenFont(const char* file, int size) {
     return font;
 }
 
+TTF_Font* TTF_OpenFontRW(SDL_RWops* source, int freeSource, int size) {
+    static const auto real = next<TTF_Font* (*)(SDL_RWops*, int, int)>("TTF_OpenFontRW");
+    const long long start = wallNs();
+    TTF_Font* font = real(source, freeSource, size);
+    note("open_font", start);
+    return font;
+}
+
 void SDL_RenderPresent(SDL_Renderer* renderer) {
     static const auto real = next<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
     static bool first = true;
