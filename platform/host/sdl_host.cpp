@@ -29,18 +29,17 @@ SdlPtr<SDL_Renderer> createRenderer(SDL_Window* window) {
 
 std::unique_ptr<SdlHost> SdlHost::open(Logger& logger, const SdlHostOptions& options,
                                        std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot start SDL video: ") + SDL_GetError();
-        return nullptr;
-    }
-    // Making the renderer is most of start-up, and this thread spends it waiting on the GL
-    // driver: SDL_ttf and the libraries it brings load meanwhile, ready for the first frame's
-    // texts (which wait for them if need be). Begun any earlier, the loading would hold up
-    // SDL's video start, which loads libraries of its own.
+    // Opening the window and its renderer is most of start-up, and this thread spends it
+    // waiting on the display and the GL driver: SDL_ttf and the libraries it brings load
+    // meanwhile, ready for the first frame's texts (which wait for them if need be).
     const std::future<void> textLibrary = std::async(std::launch::async, [] {
         std::string ignored;  // reported by the text renderer, which asks again
         ttfLibrary(ignored);
     });
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
     SdlPtr<SDL_Window> window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                                SDL_WINDOWPOS_CENTERED, options.windowSize.width,
                                                options.windowSize.height, SDL_WINDOW_RESIZABLE));
