@@ -58,10 +58,8 @@ __attribute__((destructor)) void notePeakMemory() {
 }
 
 using OpenAudio = int (*)(int, Uint16, int, int);
-using OpenFontRw = TTF_Font* (*)(SDL_RWops*, int, int);
-// The libraries' own, found when the program links them or when it looks them up.
+// SDL_mixer's own, found when the program links it or when it looks it up.
 OpenAudio realOpenAudio = nullptr;
-OpenFontRw realOpenFontRw = nullptr;
 
 // SDL_Init calls SDL_InitSubSystem; only the outer call is noted.
 int initDepth = 0;
@@ -116,21 +114,14 @@ int Mix_OpenAudio(int frequency, Uint16 format, int channels, int chunkSize) {
     return result;
 }
 
-// A program that loads SDL_mixer or SDL_ttf at run time looks their functions up through SDL;
-// the calls noted above are noted all the same.
+// A program that loads SDL_mixer at run time looks its functions up through SDL; the audio
+// device's opening is noted all the same.
 void* SDL_LoadFunction(void* handle, const char* name) {
     static const auto real = next<void* (*)(void*, const char*)>("SDL_LoadFunction");
     void* function = real(handle, name);
-    if (!function) return function;
-    if (std::strcmp(name, "Mix_OpenAudio") == 0) {
-        realOpenAudio = reinterpret_cast<OpenAudio>(function);
-        return reinterpret_cast<void*>(&Mix_OpenAudio);
-    }
-    if (std::strcmp(name, "TTF_OpenFontRW") == 0) {
-        realOpenFontRw = reinterpret_cast<OpenFontRw>(function);
-        return reinterpret_cast<void*>(&TTF_OpenFontRW);
-    }
-    return function;
+    if (!function || std::strcmp(name, "Mix_OpenAudio") != 0) return function;
+    realOpenAudio = reinterpret_cast<OpenAudio>(function);
+    return reinterpret_cast<void*>(&Mix_OpenAudio);
 }
 
 TTF_Font* TTF_OpenFont(const char* file, int size) {
@@ -142,9 +133,9 @@ TTF_Font* TTF_OpenFont(const char* file, int size) {
 }
 
 TTF_Font* TTF_OpenFontRW(SDL_RWops* source, int freeSource, int size) {
-    if (!realOpenFontRw) realOpenFontRw = next<OpenFontRw>("TTF_OpenFontRW");
+    static const auto real = next<TTF_Font* (*)(SDL_RWops*, int, int)>("TTF_OpenFontRW");
     const long long start = wallNs();
-    TTF_Font* font = realOpenFontRw(source, freeSource, size);
+    TTF_Font* font = real(source, freeSource, size);
     note("open_font", start);
     return font;
 }

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <future>
 
 #include "platform/host/sdl_frame_clock.h"
 #include "platform/host/sdl_window_size.h"
-#include "platform/render/ttf_library.h"
 
 namespace platform {
 
@@ -29,13 +27,6 @@ SdlPtr<SDL_Renderer> createRenderer(SDL_Window* window) {
 
 std::unique_ptr<SdlHost> SdlHost::open(Logger& logger, const SdlHostOptions& options,
                                        std::string& error) {
-    // Opening the window and its renderer is most of start-up, and this thread spends it
-    // waiting on the display and the GL driver: SDL_ttf and the libraries it brings load
-    // meanwhile, ready for the first frame's texts (which wait for them if need be).
-    const std::future<void> textLibrary = std::async(std::launch::async, [] {
-        std::string ignored;  // reported by the text renderer, which asks again
-        ttfLibrary(ignored);
-    });
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;

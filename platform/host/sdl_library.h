@@ -43,23 +43,4 @@ std::optional<Table> loadLibrary(const std::vector<std::string>& names, const ch
     return std::nullopt;
 }
 
-// The one loading of a library whose table a whole process shares, as a library is loaded
-// once for a process: made by whichever thread first asks (one that asks while another loads
-// it waits for that) and kept. Null when it cannot be loaded, with why in `error`.
-template <class Table>
-const Table* processLibrary(const std::vector<std::string>& names, const char* what,
-                            void (*resolve)(void*, Table&, std::string&), std::string& error) {
-    struct Loaded {
-        std::optional<Table> table;
-        std::string error;
-    };
-    static const Loaded loaded = [&] {
-        Loaded made;
-        made.table = loadLibrary<Table>(names, what, resolve, made.error);
-        return made;
-    }();
-    if (!loaded.table) error = loaded.error;
-    return loaded.table ? &*loaded.table : nullptr;
-}
-
 }  // namespace platform

@@ -9,37 +9,24 @@ constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-B
 
 }  // namespace
 
-namespace {
-
-const TtfLibrary* loadTtf(Logger& logger) {
-    std::string error;
-    const TtfLibrary* ttf = ttfLibrary(error);
-    if (!ttf) logger.log("no SDL_ttf, texts are not drawn: " + error);
-    return ttf;
-}
-
-}  // namespace
-
-FontLibrary::FontLibrary(Logger& logger)
-    : logger_(logger), ttf_(loadTtf(logger)), ready_(ttf_ && ttf_->init() == 0) {
-    if (ttf_ && !ready_) logger_.log(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+FontLibrary::FontLibrary(Logger& logger) : logger_(logger), ready_(TTF_Init() == 0) {
+    if (!ready_) logger_.log(std::string("cannot start SDL_ttf: ") + TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {
     fonts_.clear();
-    if (ready_) ttf_->quit();
+    if (ready_) TTF_Quit();
 }
 
 TTF_Font* FontLibrary::font(int pixelSize, bool bold) {
     if (!ready_ || missing_.count(bold)) return nullptr;
-    auto& slot =
-        fonts_.try_emplace({pixelSize, bold}, nullptr, FontCloser{ttf_->closeFont}).first->second;
+    auto& slot = fonts_[{pixelSize, bold}];
     if (slot) return slot.get();
     const char* path = bold ? kBoldFont : kRegularFont;
     const MappedFile* file = faceFile(bold, path);
     if (!file) return nullptr;
-    slot.reset(ttf_->openFontRw(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1,
-                                pixelSize));
+    slot.reset(TTF_OpenFontRW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1,
+                              pixelSize));
     if (!slot) {
         logger_.log(std::string("cannot open font ") + path + ": " + TTF_GetError());
         missing_.insert(bold);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <memory>
 
@@ -13,6 +14,7 @@ struct SdlDeleter {
     void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
     void operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
+    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 };
 
 template <class T>

@@ -52,17 +52,17 @@ std::string_view drawnPart(std::string_view text) {
 // At least the pixels the laid-out text covers, known before SDL_ttf allocates them: its
 // width on one line and, when wrapping, at most two wrapped lines per wrap width of it
 // (a long word can push the next one to a line of its own).
-long long areaBound(const TtfLibrary& ttf, TTF_Font* font, const std::string& text, int wrapWidth) {
+long long areaBound(TTF_Font* font, const std::string& text, int wrapWidth) {
     int width = 0;
     int height = 0;
-    if (ttf.sizeUtf8(font, text.c_str(), &width, &height) != 0) return kDrawnPixels + 1;
+    if (TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) return kDrawnPixels + 1;
     long long lines = 1 + std::count(text.begin(), text.end(), '\n');
     long long widest = width;
     if (wrapWidth > 0) {
         lines += 2 * (width / wrapWidth + 1);
         widest = std::min(width, wrapWidth);
     }
-    return widest * lines * std::max(ttf.fontLineSkip(font), height);
+    return widest * lines * std::max(TTF_FontLineSkip(font), height);
 }
 
 }  // namespace
@@ -106,13 +106,12 @@ TextCache::Entry TextCache::render(const Key& key) {
     TTF_Font* font = fonts_.font(key.pixelSize, key.bold);
     if (!font) return entry;
     const std::string text(drawnPart(key.text));
-    const TtfLibrary& ttf = fonts_.ttf();
-    if (areaBound(ttf, font, text, key.wrapWidth) > kDrawnPixels) return entry;
-    ttf.setWrappedAlign(font, wrappedAlign(key.align));
+    if (areaBound(font, text, key.wrapWidth) > kDrawnPixels) return entry;
+    TTF_SetFontWrappedAlign(font, wrappedAlign(key.align));
     const SDL_Color color{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8),
                           static_cast<Uint8>(key.rgb), 255};
     const SdlPtr<SDL_Surface> surface(
-        ttf.renderBlendedWrapped(font, text.c_str(), color, key.wrapWidth));
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, key.wrapWidth));
     if (!surface) return entry;
     entry.texture.reset(SDL_CreateTextureFromSurface(target_, surface.get()));
     if (!entry.texture) return entry;
