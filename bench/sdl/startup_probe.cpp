@@ -57,6 +57,10 @@ __attribute__((destructor)) void notePeakMemory() {
     if (FILE* file = report()) std::fprintf(file, "peak_memory %ld 0\n", peakResidentKb());
 }
 
+using OpenAudio = int (*)(int, Uint16, int, int);
+// SDL_mixer's own, found when the program links it or when it looks it up.
+OpenAudio realOpenAudio = nullptr;
+
 // SDL_Init calls SDL_InitSubSystem; only the outer call is noted.
 int initDepth = 0;
 
@@ -103,17 +107,35 @@ SDL_Renderer* SDL_CreateRenderer(SDL_Window* window, int index, Uint32 flags) {
 }
 
 int Mix_OpenAudio(int frequency, Uint16 format, int channels, int chunkSize) {
-    static const auto real = next<int (*)(int, Uint16, int, int)>("Mix_OpenAudio");
+    if (!realOpenAudio) realOpenAudio = next<OpenAudio>("Mix_OpenAudio");
     const long long start = wallNs();
-    const int result = real(frequency, format, channels, chunkSize);
+    const int result = realOpenAudio(frequency, format, channels, chunkSize);
     note("open_audio", start);
     return result;
+}
+
+// A program that loads SDL_mixer at run time looks its functions up through SDL; the audio
+// device's opening is noted all the same.
+void* SDL_LoadFunction(void* handle, const char* name) {
+    static const auto real = next<void* (*)(void*, const char*)>("SDL_LoadFunction");
+    void* function = real(handle, name);
+    if (!function || std::strcmp(name, "Mix_OpenAudio") != 0) return function;
+    realOpenAudio = reinterpret_cast<OpenAudio>(function);
+    return reinterpret_cast<void*>(&Mix_OpenAudio);
 }
 
 TTF_Font* TTF_OpenFont(const char* file, int size) {
     static const auto real = next<TTF_Font* (*)(const char*, int)>("TTF_OpenFont");
     const long long start = wallNs();
     TTF_Font* font = real(file, size);
+    note("open_font", start);
+    return font;
+}
+
+TTF_Font* TTF_OpenFontRW(SDL_RWops* source, int freeSource, int size) {
+    static const auto real = next<TTF_Font* (*)(SDL_RWops*, int, int)>("TTF_OpenFontRW");
+    const long long start = wallNs();
+    TTF_Font* font = real(source, freeSource, size);
     note("open_font", start);
     return font;
 }

@@ -23,12 +23,27 @@ TTF_Font* FontLibrary::font(int pixelSize, bool bold) {
     auto& slot = fonts_[{pixelSize, bold}];
     if (slot) return slot.get();
     const char* path = bold ? kBoldFont : kRegularFont;
-    slot.reset(TTF_OpenFont(path, pixelSize));
+    const MappedFile* file = faceFile(bold, path);
+    if (!file) return nullptr;
+    slot.reset(TTF_OpenFontRW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1,
+                              pixelSize));
     if (!slot) {
         logger_.log(std::string("cannot open font ") + path + ": " + TTF_GetError());
         missing_.insert(bold);
     }
     return slot.get();
+}
+
+const MappedFile* FontLibrary::faceFile(bool bold, const char* path) {
+    if (const auto found = files_.find(bold); found != files_.end()) return &found->second;
+    std::string error;
+    std::optional<MappedFile> file = MappedFile::open(path, error);
+    if (!file) {
+        logger_.log(std::string("cannot open font ") + path + ": " + error);
+        missing_.insert(bold);
+        return nullptr;
+    }
+    return &files_.emplace(bold, std::move(*file)).first->second;
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/render/image_cache.h"
 
-#include <SDL_image.h>
+#include "platform/render/image_library.h"
 
 namespace platform {
 
@@ -8,8 +8,11 @@ SDL_Texture* ImageCache::get(const std::string& relativePath) {
     const auto found = textures_.find(relativePath);
     if (found != textures_.end()) return found->second.get();
     const std::string path = assetDir_ + "/" + relativePath;
-    SdlPtr<SDL_Texture> texture(IMG_LoadTexture(target_, path.c_str()));
-    if (!texture) logger_.log("cannot load image " + path + ": " + IMG_GetError());
+    std::string error;
+    const ImageLibrary* image = imageLibrary(error);
+    SdlPtr<SDL_Texture> texture(image ? image->loadTexture(target_, path.c_str()) : nullptr);
+    if (image && !texture) error = IMG_GetError();
+    if (!texture) logger_.log("cannot load image " + path + ": " + error);
     return textures_.emplace(relativePath, std::move(texture)).first->second.get();
 }
 

@@ -1,8 +1,8 @@
 #include "platform/render/screenshot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "platform/render/image_library.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sdl_handles.h"
 
@@ -27,8 +27,10 @@ bool saveScreenshot(const Stage& stage, const std::string& path, std::string& er
         renderer.draw(stage, options.ads);
         SDL_RenderFlush(target.get());
     }
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        error = "cannot write screenshot " + path + ": " + IMG_GetError();
+    std::string why;
+    const ImageLibrary* image = imageLibrary(why);
+    if (!image || image->savePng(surface.get(), path.c_str()) != 0) {
+        error = "cannot write screenshot " + path + ": " + (image ? IMG_GetError() : why);
         return false;
     }
     return true;

@@ -14,8 +14,8 @@ constexpr int kBufferFrames = 1024;
 void SdlMixerSound::start() {
     if (started_) return;
     started_ = true;
-    if (!openAudio()) return;
-    Mix_AllocateChannels(kChannels);
+    if (!loadMixer() || !openAudio()) return;
+    mixer_->allocateChannels(kChannels);
     loadLibrary();
 }
 
@@ -23,11 +23,18 @@ void SdlMixerSound::start() {
 // done once, here, and not at start-up when no device could be opened.
 SdlMixerSound::~SdlMixerSound() {
     if (audioOpen_) {
-        Mix_HaltChannel(-1);
+        mixer_->haltChannel(-1);
         chunks_.clear();
-        Mix_CloseAudio();
+        mixer_->closeAudio();
     }
     if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlMixerSound::loadMixer() {
+    std::string error;
+    mixer_ = MixerLibrary::open(mixerNames_, error);
+    if (!mixer_) logger_.log("no SDL_mixer, the game runs silent: " + error);
+    return mixer_.has_value();
 }
 
 bool SdlMixerSound::openAudio() {
@@ -36,7 +43,7 @@ bool SdlMixerSound::openAudio() {
         return false;
     }
     audioStarted_ = true;
-    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+    if (mixer_->openAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         logger_.log(std::string("no audio device, the game runs silent: ") + Mix_GetError());
         return false;
     }
@@ -47,12 +54,13 @@ bool SdlMixerSound::openAudio() {
 void SdlMixerSound::loadLibrary() {
     for (const std::string_view name : kLibrarySounds) {
         const std::string path = soundDir_ + "/" + std::string(name) + ".wav";
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        Mix_Chunk* chunk = mixer_->loadWav(path.c_str());
         if (!chunk) {
             logger_.log("cannot load sound " + path + ": " + Mix_GetError());
             continue;
         }
-        chunks_.emplace(name, chunk);
+        chunks_.emplace(
+            name, std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk, ChunkDeleter{mixer_->freeChunk}));
     }
 }
 
@@ -64,15 +72,15 @@ void SdlMixerSound::play(std::string_view name) {
     }
     const auto found = chunks_.find(name);
     if (found == chunks_.end()) return;
-    if (Mix_PlayChannel(-1, found->second.get(), 0) >= 0) return;
-    const int oldest = Mix_GroupOldest(-1);
+    if (mixer_->playChannel(-1, found->second.get(), 0) >= 0) return;
+    const int oldest = mixer_->groupOldest(-1);
     if (oldest < 0) return;
-    Mix_HaltChannel(oldest);
-    Mix_PlayChannel(oldest, found->second.get(), 0);
+    mixer_->haltChannel(oldest);
+    mixer_->playChannel(oldest, found->second.get(), 0);
 }
 
 void SdlMixerSound::stopAll() {
-    if (audioOpen_) Mix_HaltChannel(-1);
+    if (audioOpen_) mixer_->haltChannel(-1);
 }
 
 }  // namespace platform

@@ -78,6 +78,18 @@ TEST_F(MixerSoundTest, WithNoAudioDeviceTheGameRunsSilentAfterOneLine) {
     EXPECT_NE(log.lines[0].find("silent"), std::string::npos) << log.lines[0];
 }
 
+TEST_F(MixerSoundTest, WithoutSdlMixerTheGameRunsSilentAfterOneLine) {
+    SdlMixerSound sound(log, kSoundDir, {"libno-such-mixer.so"});
+    sound.start();
+    EXPECT_FALSE(sound.hasAudio());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "no device is opened for nothing to play";
+    sound.play("win");
+    sound.stopAll();
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("silent"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("libno-such-mixer.so"), std::string::npos) << log.lines[0];
+}
+
 // The sounds themselves: short, and no two alike.
 TEST_F(MixerSoundTest, TheLibrarySoundsAreShortAndDistinct) {
     std::vector<std::vector<Uint8>> seen;
