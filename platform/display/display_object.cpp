@@ -73,7 +73,7 @@ void DisplayObject::setField(std::string_view key, double value) {
 Stage* DisplayObject::stage() const {
     const DisplayObject* node = this;
     while (node->parent_) node = node->parent_;
-    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(node));
+    return node->asStage_;
 }
 
 bool DisplayObject::isLive() const {

@@ -116,6 +116,7 @@ protected:
 
 private:
     friend class Container;
+    friend class Stage;
 
     struct Listener {
         EventType type;
@@ -143,6 +144,7 @@ private:
 
     Container* parent_ = nullptr;
     Container* container_ = nullptr;  // this object as a Container, if it is one
+    Stage* asStage_ = nullptr;        // this object as a Stage, if it is one
     bool leftDisplayList_ = false;
 };
 

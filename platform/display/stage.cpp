@@ -54,6 +54,7 @@ Hit findTarget(DisplayObject& object, Point inParent) {
 }  // namespace
 
 Stage::Stage(Logger& logger) : Container("stage"), logger_(logger) {
+    asStage_ = this;
     look() = Look{};
     look().box = {0, 0, kWidth, kHeight};
 }
