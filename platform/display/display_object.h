@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -139,6 +140,8 @@ private:
     std::shared_ptr<DisplayObject> mask_;
     std::vector<std::pair<std::string, double>> fields_;
     std::vector<std::shared_ptr<Listener>> listeners_;
+    // Active listeners per event type: the frame tick asks every object each frame.
+    std::array<int, kEventTypeCount> activeListeners_{};
     int dispatchDepth_ = 0;
     bool listenersDirty_ = false;
 
