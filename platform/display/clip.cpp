@@ -160,13 +160,12 @@ void Clip::jumpTo(int frame) {
 
 std::vector<DisplayPtr> Clip::buildFrame(int frame) {
     std::vector<DisplayPtr> fresh;
-    std::vector<std::size_t> ranks = placementRanks();
-    // One past the highest placement whose object was here before: a placement from there on
-    // has nothing placed above it, so its object goes on top without a search. Building a
-    // frame in placement order is then linear.
-    std::size_t keptEnd = 0;
-    for (const std::size_t rank : ranks)
-        if (rank != kNotPlaced) keptEnd = std::max(keptEnd, rank + 1);
+    // A placement from keptPlacementsEnd() on has nothing placed above it, so its object goes
+    // on top without a search. Building a frame in placement order is then linear, and the
+    // children's placement ranks are only worked out once an object must go between others.
+    const std::size_t keptEnd = keptPlacementsEnd();
+    std::vector<std::size_t> ranks;
+    bool ranksKnown = false;
     for (std::size_t i = 0; i < placements_.size(); ++i) {
         Placement& placement = placements_[i];
         const bool inSpan = frame >= placement.first && frame <= placement.last;
@@ -174,7 +173,7 @@ std::vector<DisplayPtr> Clip::buildFrame(int frame) {
         const bool stillHere = existing && existing->parent() == this;
         if (!inSpan) {
             if (stillHere) {
-                std::erase(ranks, i);
+                if (ranksKnown) std::erase(ranks, i);
                 removeChild(existing.get());
             }
             placement.instance.reset();
@@ -184,13 +183,27 @@ std::vector<DisplayPtr> Clip::buildFrame(int frame) {
         DisplayPtr child = placement.factory ? placement.factory() : nullptr;
         if (!child) continue;
         placement.instance = child;
-        // A factory that changed this clip's children leaves the ranks behind.
-        if (ranks.size() != numChildren()) ranks = placementRanks();
-        insertPlaced(child, i, i >= keptEnd, ranks);
+        const bool onTop = i >= keptEnd;
+        if (onTop && !ranksKnown) {
+            addChild(child);
+        } else {
+            // A factory that changed this clip's children leaves the ranks behind.
+            if (!ranksKnown || ranks.size() != numChildren()) ranks = placementRanks();
+            ranksKnown = true;
+            insertPlaced(child, i, onTop, ranks);
+        }
         if (Clip* clip = child->asClip()) clip->buildFrame(1);
         fresh.push_back(std::move(child));
     }
     return fresh;
+}
+
+std::size_t Clip::keptPlacementsEnd() const {
+    for (std::size_t i = placements_.size(); i > 0; --i) {
+        const DisplayPtr instance = placements_[i - 1].instance.lock();
+        if (instance && instance->parent() == this) return i;
+    }
+    return 0;
 }
 
 std::vector<std::size_t> Clip::placementRanks() const {

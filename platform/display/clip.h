@@ -78,6 +78,8 @@ private:
     void runScriptsFromFirstFrame();
     // The placement index of each child, in depth order; kNotPlaced for a child added by code.
     std::vector<std::size_t> placementRanks() const;
+    // One past the highest placement whose object is a child now; 0 when there is none.
+    std::size_t keptPlacementsEnd() const;
     // `onTop`: no child of a higher placement is here.
     void insertPlaced(const DisplayPtr& child, std::size_t placementIndex, bool onTop,
                       std::vector<std::size_t>& ranks);

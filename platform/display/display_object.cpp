@@ -73,7 +73,7 @@ void DisplayObject::setField(std::string_view key, double value) {
 Stage* DisplayObject::stage() const {
     const DisplayObject* node = this;
     while (node->parent_) node = node->parent_;
-    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(node));
+    return node->asStage_;
 }
 
 bool DisplayObject::isLive() const {
@@ -99,6 +99,7 @@ void DisplayObject::addListener(EventType type, std::string key, Handler handler
     if (hasListener(type, key)) return;
     listeners_.push_back(
         std::make_shared<Listener>(Listener{type, std::move(key), std::move(handler), true}));
+    ++activeListeners_[static_cast<std::size_t>(type)];
 }
 
 void DisplayObject::removeListener(EventType type, std::string_view key) {
@@ -106,6 +107,7 @@ void DisplayObject::removeListener(EventType type, std::string_view key) {
         if (listener->active && listener->type == type && listener->key == key) {
             listener->active = false;
             listenersDirty_ = true;
+            --activeListeners_[static_cast<std::size_t>(type)];
         }
     }
     if (dispatchDepth_ == 0) compactListeners();
@@ -118,8 +120,7 @@ bool DisplayObject::hasListener(EventType type, std::string_view key) const {
 }
 
 bool DisplayObject::hasListeners(EventType type) const {
-    return std::any_of(listeners_.begin(), listeners_.end(),
-                       [&](const auto& l) { return l->active && l->type == type; });
+    return activeListeners_[static_cast<std::size_t>(type)] > 0;
 }
 
 std::size_t DisplayObject::listenerCount() const {
@@ -129,6 +130,7 @@ std::size_t DisplayObject::listenerCount() const {
 
 void DisplayObject::removeAllListeners() {
     for (auto& listener : listeners_) listener->active = false;
+    activeListeners_.fill(0);
     listenersDirty_ = true;
     if (dispatchDepth_ == 0) compactListeners();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -116,6 +117,7 @@ protected:
 
 private:
     friend class Container;
+    friend class Stage;
 
     struct Listener {
         EventType type;
@@ -138,11 +140,14 @@ private:
     std::shared_ptr<DisplayObject> mask_;
     std::vector<std::pair<std::string, double>> fields_;
     std::vector<std::shared_ptr<Listener>> listeners_;
+    // Active listeners per event type: the frame tick asks every object each frame.
+    std::array<int, kEventTypeCount> activeListeners_{};
     int dispatchDepth_ = 0;
     bool listenersDirty_ = false;
 
     Container* parent_ = nullptr;
     Container* container_ = nullptr;  // this object as a Container, if it is one
+    Stage* asStage_ = nullptr;        // this object as a Stage, if it is one
     bool leftDisplayList_ = false;
 };
 

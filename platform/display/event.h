@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -19,6 +20,7 @@ enum class EventType {
     PointerLeftStage,  // pointer left the window; stage only
     EnterFrame,        // once per displayed frame
 };
+constexpr std::size_t kEventTypeCount = static_cast<std::size_t>(EventType::EnterFrame) + 1;
 
 const char* eventTypeName(EventType type);
 

@@ -54,6 +54,7 @@ Hit findTarget(DisplayObject& object, Point inParent) {
 }  // namespace
 
 Stage::Stage(Logger& logger) : Container("stage"), logger_(logger) {
+    asStage_ = this;
     look() = Look{};
     look().box = {0, 0, kWidth, kHeight};
 }
@@ -167,12 +168,15 @@ void Stage::refreshHover(DisplayObject* target) {
         Event event{EventType::PointerOut, old.get(), old.get(), pointer_};
         if (old->stage() == this) old->dispatch(event);
     }
-    const auto inOld = [&](const DisplayObject* object) {
-        return std::any_of(hoverChain_.begin(), hoverChain_.end(),
-                           [&](const auto& weak) { return weak.lock().get() == object; });
+    // Compared by owner, which is the object itself here, so the frame tick's hover refresh
+    // locks nothing: an expired entry owns no live object.
+    const auto inOld = [&](const DisplayPtr& object) {
+        return std::any_of(hoverChain_.begin(), hoverChain_.end(), [&](const auto& weak) {
+            return !weak.owner_before(object) && !object.owner_before(weak);
+        });
     };
     for (auto it = newHover_.rbegin(); it != newHover_.rend(); ++it) {
-        if (inOld(it->get())) continue;
+        if (inOld(*it)) continue;
         Event event{EventType::PointerOver, it->get(), it->get(), pointer_};
         if ((*it)->stage() == this) (*it)->dispatch(event);
     }

@@ -62,6 +62,37 @@ TEST_F(Listeners, CountHoldsEveryLiveKeyOfEveryType) {
     EXPECT_EQ(control->listenerCount(), 2u);
 }
 
+// Whether an object listens for a type decides whether the frame tick calls on it.
+TEST_F(Listeners, ListeningPerTypeFollowsEveryChange) {
+    const auto listens = [&] {
+        return std::vector<bool>{control->hasListeners(EventType::Press),
+                                 control->hasListeners(EventType::Click),
+                                 control->hasListeners(EventType::EnterFrame)};
+    };
+    using Flags = std::vector<bool>;
+    control->addListener(EventType::Press, "act", journal.noteEvent("act"));
+    control->addListener(EventType::Press, "act", journal.noteEvent("again"));
+    control->addListener(EventType::Press, "sound", journal.noteEvent("sound"));
+    control->addListener(EventType::Click, "act", journal.noteEvent("click"));
+    EXPECT_EQ(listens(), (Flags{true, true, false}));
+    control->removeListener(EventType::Press, "act");
+    control->removeListener(EventType::Press, "act");
+    control->removeListener(EventType::Click, "never added");
+    EXPECT_EQ(listens(), (Flags{true, true, false})) << "one press key is left";
+    control->removeListener(EventType::Press, "sound");
+    EXPECT_EQ(listens(), (Flags{false, true, false}));
+    control->addListener(EventType::EnterFrame, "once", [&](const Event&) {
+        control->removeListener(EventType::EnterFrame, "once");
+    });
+    stage.tickFrame();
+    EXPECT_EQ(listens(), (Flags{false, true, false})) << "removed while it ran";
+    control->addListener(EventType::Press, "act", journal.noteEvent("act"));
+    control->removeAllListeners();
+    EXPECT_EQ(listens(), (Flags{false, false, false}));
+    control->addListener(EventType::Press, "act", journal.noteEvent("act"));
+    EXPECT_EQ(listens(), (Flags{true, false, false})) << "a key may come back after all went";
+}
+
 TEST_F(Listeners, RemovingAnAbsentKeyDoesNothing) {
     control->addListener(EventType::Press, "act", journal.noteEvent("press act"));
     control->removeListener(EventType::Press, "never added");
