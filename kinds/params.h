@@ -42,6 +42,13 @@ public:
     runtime::KindReferences references(const runtime::Element& instance) const override {
         return Params::read(instance).references();
     }
+    runtime::KindFindings inspect(const runtime::Element& instance) const override {
+        try {
+            return {{}, Params::read(instance).references()};
+        } catch (const runtime::PackageProblem& problem) {
+            return {{{problem.path(), problem.problem()}}, {}};
+        }
+    }
 };
 
 // The params of an instance for its factory; none for an instance whose params are faulty

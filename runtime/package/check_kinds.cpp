@@ -19,7 +19,7 @@ std::string paramsPath(const std::string& elementPath, const std::string& relati
 
 class KindChecker {
 public:
-    KindChecker(PackageIndex& index, const KindCatalog& kinds) : index_(index), kinds_(kinds) {}
+    KindChecker(PackageIndex& index, KindReadings& kinds) : index_(index), kinds_(kinds) {}
 
     void checkTree(const Element& element, const std::string& path) {
         if (element.isKind()) checkOne(element, path);
@@ -32,12 +32,13 @@ public:
 
 private:
     void checkOne(const Element& element, const std::string& path) {
-        const KindValidator* validator = kinds_.find(element.kind);
-        if (!validator) failAt(joinPath(path, "kind"), "unknown kind " + inQuotes(element.kind));
-        const std::vector<KindProblem> problems = validator->check(element);
+        const KindReading& reading = kinds_.of(element);
+        if (!reading.validator)
+            failAt(joinPath(path, "kind"), "unknown kind " + inQuotes(element.kind));
+        const std::vector<KindProblem>& problems = reading.findings.problems;
         if (!problems.empty())
             failAt(paramsPath(path, problems.front().path), problems.front().message);
-        const KindReferences refs = validator->references(element);
+        const KindReferences& refs = reading.findings.references;
         for (const KindReference& ref : refs.flags) {
             index_.requireFlag(ref.name, paramsPath(path, ref.path));
         }
@@ -60,13 +61,13 @@ private:
     }
 
     PackageIndex& index_;
-    const KindCatalog& kinds_;
+    KindReadings& kinds_;
     std::vector<KindReference> usedUp_;
 };
 
 }  // namespace
 
-std::vector<KindReference> checkKinds(PackageIndex& index, const KindCatalog& kinds) {
+std::vector<KindReference> checkKinds(PackageIndex& index, KindReadings& kinds) {
     KindChecker checker(index, kinds);
     const LevelPackage& package = index.package();
     for (std::size_t i = 0; i < package.instances.size(); ++i) {

@@ -15,7 +15,7 @@ public:
         if (seen_.insert(name).second) flags_.push_back({std::move(name), reason});
     }
 
-    void addKindTree(const Element& element, const KindCatalog& kinds) {
+    void addKindTree(const Element& element, KindReadings& kinds) {
         if (element.isKind()) addKind(element, kinds);
         for (const Element& child : element.children) addKindTree(child, kinds);
     }
@@ -23,10 +23,10 @@ public:
     std::vector<DerivedFlag> take() { return std::move(flags_); }
 
 private:
-    void addKind(const Element& element, const KindCatalog& kinds) {
-        const KindValidator* validator = kinds.find(element.kind);
-        if (!validator || !validator->check(element).empty()) return;
-        const KindReferences refs = validator->references(element);
+    void addKind(const Element& element, KindReadings& kinds) {
+        const KindReading& reading = kinds.of(element);
+        if (!reading.validator || !reading.findings.problems.empty()) return;
+        const KindReferences& refs = reading.findings.references;
         const std::string by = inQuotes(element.name);
         for (const KindReference& ref : refs.offered)
             add(takenFlag(ref.name), "the item " + inQuotes(ref.name) + " offered by " + by);
@@ -40,7 +40,7 @@ private:
 
 }  // namespace
 
-std::vector<DerivedFlag> derivedFlags(const LevelPackage& package, const KindCatalog& kinds) {
+std::vector<DerivedFlag> derivedFlags(const LevelPackage& package, KindReadings& kinds) {
     FlagCollector flags;
     for (const Scene& scene : package.scenes)
         for (const Step& step : scene.onEnter)
@@ -58,7 +58,12 @@ std::vector<DerivedFlag> derivedFlags(const LevelPackage& package, const KindCat
     return flags.take();
 }
 
-void declareDerivedFlags(LevelPackage& package, const KindCatalog& kinds) {
+std::vector<DerivedFlag> derivedFlags(const LevelPackage& package, const KindCatalog& kinds) {
+    KindReadings readings(kinds);
+    return derivedFlags(package, readings);
+}
+
+void declareDerivedFlags(LevelPackage& package, KindReadings& kinds) {
     const std::size_t declared = package.var.size();
     for (DerivedFlag& flag : derivedFlags(package, kinds)) {
         for (std::size_t i = 0; i < declared; ++i) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/package/kind_catalog.h"
+#include "runtime/package/kind_readings.h"
 #include "runtime/package/package.h"
 
 namespace runtime {
@@ -19,11 +20,12 @@ struct DerivedFlag {
 // first implied. Items a close rule hands to the bar get no taken flag; items never dropped
 // get no hit flag. Kind instances whose params do not pass their check are skipped (the
 // kind check reports them).
+std::vector<DerivedFlag> derivedFlags(const LevelPackage& package, KindReadings& kinds);
 std::vector<DerivedFlag> derivedFlags(const LevelPackage& package, const KindCatalog& kinds);
 
 // Declares the derived flags in `package.var` (Boolean, false), after the package's own
 // fields. A field the package declares although it is derived is refused, so that each
 // flag has one author.
-void declareDerivedFlags(LevelPackage& package, const KindCatalog& kinds);
+void declareDerivedFlags(LevelPackage& package, KindReadings& kinds);
 
 }  // namespace runtime

@@ -78,7 +78,7 @@ std::optional<JsonNode> JsonNode::optionalField(std::string_view key) const {
     return member(found.key(), *found);
 }
 
-void JsonNode::allowOnly(const std::vector<std::string_view>& allowed) const {
+void JsonNode::allowOnly(std::span<const std::string_view> allowed) const {
     expectObject();
     for (const auto& [key, value] : value_->items()) {
         if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,7 +49,11 @@ public:
     JsonNode field(std::string_view key) const;
     std::optional<JsonNode> optionalField(std::string_view key) const;
     // Fails on the first key of this object that is not in `allowed`.
-    void allowOnly(const std::vector<std::string_view>& allowed) const;
+    void allowOnly(std::span<const std::string_view> allowed) const;
+    // A list written out in place, kept on the stack.
+    void allowOnly(std::initializer_list<std::string_view> allowed) const {
+        allowOnly(std::span<const std::string_view>(allowed.begin(), allowed.size()));
+    }
 
     void expectObject() const;
     std::string string() const;

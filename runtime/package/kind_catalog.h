@@ -32,6 +32,12 @@ struct KindReferences {
     std::vector<KindReference> usedUp;    // items it takes out of the bar
 };
 
+// What `check` finds in an instance and, when it finds nothing, what `references` lists.
+struct KindFindings {
+    std::vector<KindProblem> problems;
+    KindReferences references;
+};
+
 // Checks the parameters of one kind. The element is the whole instance: the common part
 // (name, children with their looks) and its "params" JSON.
 class KindValidator {
@@ -40,6 +46,12 @@ public:
     virtual std::vector<KindProblem> check(const Element& instance) const = 0;
     // Asked only for an instance that passed `check`.
     virtual KindReferences references(const Element& instance) const = 0;
+    // Both at once; a kind that reads its params to answer either can read them once here.
+    virtual KindFindings inspect(const Element& instance) const {
+        KindFindings findings{check(instance), {}};
+        if (findings.problems.empty()) findings.references = references(instance);
+        return findings;
+    }
 };
 
 // Kind name -> its validator; null for a kind the game does not know.

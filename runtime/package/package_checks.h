@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "runtime/package/kind_catalog.h"
+#include "runtime/package/kind_readings.h"
 #include "runtime/package/package_index.h"
 
 namespace runtime {
@@ -16,7 +17,7 @@ void checkPlacement(const PackageIndex& index);
 void checkInterface(const PackageIndex& index);
 // Checks every kind instance and records the items they offer; returns the items they
 // use up, to be checked once every item is known.
-std::vector<KindReference> checkKinds(PackageIndex& index, const KindCatalog& kinds);
+std::vector<KindReference> checkKinds(PackageIndex& index, KindReadings& kinds);
 void checkSceneSteps(PackageIndex& index);
 void checkItemRules(PackageIndex& index, const std::vector<KindReference>& usedUp);
 

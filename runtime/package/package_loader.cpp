@@ -12,7 +12,7 @@ namespace runtime {
 
 namespace {
 
-void checkWhole(const LevelPackage& package, const KindCatalog& kinds) {
+void checkWhole(const LevelPackage& package, KindReadings& kinds) {
     checkStore(package);
     checkScenes(package);
     PackageIndex index(package);
@@ -37,8 +37,9 @@ LoadResult loadPackageText(std::string_view text, std::string fileName, const Ki
         if (pictures)
             for (InterfaceObject& object : package.interfaceObjects)
                 pictures->resolve(object.element, object.path);
-        if (package.format >= 2) declareDerivedFlags(package, kinds);
-        checkWhole(package, kinds);
+        KindReadings readings(kinds);
+        if (package.format >= 2) declareDerivedFlags(package, readings);
+        checkWhole(package, readings);
         return package;
     } catch (const PackageProblem& problem) {
         return PackageError{std::move(fileName), problem.path(),

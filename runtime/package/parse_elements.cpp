@@ -1,6 +1,7 @@
 #include "runtime/package/parse_elements.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <set>
 
@@ -270,9 +271,13 @@ TextSpec parseText(const JsonNode& node, TextSpec base, const LookStyles& styles
 }
 
 Element parseElement(const JsonNode& node, const ElementForm& form) {
-    std::vector<std::string_view> keys{"name",   "x",        "y",    "rotation", "look",
-                                       "frames", "captions", "svgs", "text",     "children"};
-    if (form.kindAllowed) keys.insert(keys.end(), {"kind", "params"});
+    static constexpr std::array<std::string_view, 10> kCommonKeys{
+        "name", "x", "y", "rotation", "look", "frames", "captions", "svgs", "text", "children"};
+    static constexpr std::array<std::string_view, 2> kKindKeys{"kind", "params"};
+    std::vector<std::string_view> keys;
+    keys.reserve(kCommonKeys.size() + kKindKeys.size() + form.extraKeys.size());
+    keys.assign(kCommonKeys.begin(), kCommonKeys.end());
+    if (form.kindAllowed) keys.insert(keys.end(), kKindKeys.begin(), kKindKeys.end());
     keys.insert(keys.end(), form.extraKeys.begin(), form.extraKeys.end());
     node.allowOnly(keys);
 
@@ -310,9 +315,12 @@ Element parseElement(const JsonNode& node, const ElementForm& form) {
 }
 
 std::vector<Element> parseElements(const JsonNode& node, const ElementForm& form) {
+    const std::vector<JsonNode> entries = node.elements();
     std::vector<Element> elements;
-    std::set<std::string> names;
-    for (const JsonNode& entry : node.elements()) {
+    // Reserved whole, so the elements never move and the names can be looked at in place.
+    elements.reserve(entries.size());
+    std::set<std::string_view> names;
+    for (const JsonNode& entry : entries) {
         elements.push_back(parseElement(entry, form));
         if (!names.insert(elements.back().name).second) {
             failAt(joinPath(entry.path(), "name"),

@@ -823,9 +823,11 @@ nlohmann::json mergeOverride(nlohmann::json base, const JsonNode& patch) {
         if (value.is_null()) {
             base.erase(key);
         } else if (key == "children") {
-            base[key] = mergeChildren(base.contains(key) ? base[key] : nlohmann::json(), field);
+            nlohmann::json& children = base[key];
+            children = mergeChildren(std::move(children), field);
         } else if (value.is_object() && base.contains(key) && base[key].is_object()) {
-            base[key] = mergeOverride(base[key], field);
+            nlohmann::json& member = base[key];
+            member = mergeOverride(std::move(member), field);
         } else {
             base[key] = value;
         }
@@ -846,19 +848,21 @@ std::vector<InterfaceObject> parseStandardInterface(const JsonNode& node,
     const nlohmann::json& entries = standardInterfaceTemplate();
     const std::vector<InterfaceObjectSpec> table = interfaceObjectsOf(traits);
     const SceneFrames frames = sceneFramesOf(scenes);
-    std::map<std::string, int> seen;
+    std::map<std::string_view, int> count;
+    for (const nlohmann::json& entry : entries)
+        ++count[entry["name"].get_ref<const std::string&>()];
+    std::map<std::string_view, int> seen;
     std::vector<InterfaceObject> objects;
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const nlohmann::json& entry = entries[e];
-        const std::string objectName = entry["name"].get<std::string>();
+        const std::string& objectName = entry["name"].get_ref<const std::string&>();
         const int k = seen[objectName]++;
         const InterfaceObjectSpec* spec = findInterfaceObject(table, objectName);
         if (!spec || !required(spec->needs, traits, frames)) continue;
-        const int count = static_cast<int>(std::count_if(
-            entries.begin(), entries.end(),
-            [&objectName](const nlohmann::json& e) { return e["name"] == objectName; }));
         const auto found = overrides.find(objectName);
-        Element element = templateElements()[e];
+        // Most objects are taken as the template has them, read once for every level.
+        const Element* element = &templateElements()[e];
+        Element overridden;
         std::string path = joinPath(node.path(), "template");
         if (found != overrides.end()) {
             const JsonNode& patch = found->second.patch;
@@ -867,10 +871,13 @@ std::vector<InterfaceObject> parseStandardInterface(const JsonNode& node,
             merged.erase("replace");
             found->second.used = true;
             path = patch.path();
-            element = parseElement(JsonNode(merged, path), ElementForm{false, false, {}, &styles});
+            overridden =
+                parseElement(JsonNode(merged, path), ElementForm{false, false, {}, &styles});
+            element = &overridden;
         }
-        for (const auto& [first, last] : runsTaken(runsOf(spec->span, frames), k, count)) {
-            objects.push_back({first, last, element, path});
+        for (const auto& [first, last] :
+             runsTaken(runsOf(spec->span, frames), k, count[objectName])) {
+            objects.push_back({first, last, *element, path});
         }
     }
     for (const auto& [objectName, entry] : overrides) {

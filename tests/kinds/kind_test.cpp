@@ -69,6 +69,11 @@ runtime::KindReferences KindTest::references(const json& instance) const {
     return kinds.find(parsed.kind)->references(parsed);
 }
 
+runtime::KindFindings KindTest::inspected(const json& instance) const {
+    const runtime::Element parsed = element(instance);
+    return kinds.find(parsed.kind)->inspect(parsed);
+}
+
 void KindTest::tick(int frames) {
     for (int f = 0; f < frames; ++f) stage.tickFrame();
 }

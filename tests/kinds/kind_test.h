@@ -37,6 +37,8 @@ protected:
     // What the kind's validator says of the instance.
     std::vector<runtime::KindProblem> problems(const json& instance) const;
     runtime::KindReferences references(const json& instance) const;
+    // Both in one reading, as the loader asks.
+    runtime::KindFindings inspected(const json& instance) const;
 
     void tick(int frames = 1);
     // Frame ticks until the clip stops.

@@ -115,6 +115,22 @@ json keyBox(const json& changes = json::object()) {
                       overlay(params, changes));
 }
 
+// References as "<group> <name> @<path>", in the order the kind lists them.
+std::vector<std::string> describe(const runtime::KindReferences& refs) {
+    std::vector<std::string> lines;
+    const auto add = [&lines](const char* group, const std::vector<runtime::KindReference>& list) {
+        for (const runtime::KindReference& ref : list)
+            lines.push_back(std::string(group) + " " + ref.name + " @" + ref.path);
+    };
+    add("flag", refs.flags);
+    add("door", refs.doors);
+    add("counter", refs.counters);
+    add("label", refs.labels);
+    add("offered", refs.offered);
+    add("usedUp", refs.usedUp);
+    return lines;
+}
+
 struct BadCase {
     const char* name;
     json instance;
@@ -129,6 +145,12 @@ TEST_P(KindValidator, RefusesTheFaultAtItsPath) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].path, GetParam().path);
     EXPECT_THAT(found[0].message, HasSubstr(GetParam().says));
+
+    const runtime::KindFindings findings = inspected(GetParam().instance);
+    ASSERT_EQ(findings.problems.size(), 1u);
+    EXPECT_EQ(findings.problems[0].path, found[0].path);
+    EXPECT_EQ(findings.problems[0].message, found[0].message);
+    EXPECT_TRUE(describe(findings.references).empty());
 }
 
 const json kTwoWheelRoomLock = {
@@ -247,22 +269,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "x", "unknown field"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// References as "<group> <name> @<path>", in the order the kind lists them.
-std::vector<std::string> describe(const runtime::KindReferences& refs) {
-    std::vector<std::string> lines;
-    const auto add = [&lines](const char* group, const std::vector<runtime::KindReference>& list) {
-        for (const runtime::KindReference& ref : list)
-            lines.push_back(std::string(group) + " " + ref.name + " @" + ref.path);
-    };
-    add("flag", refs.flags);
-    add("door", refs.doors);
-    add("counter", refs.counters);
-    add("label", refs.labels);
-    add("offered", refs.offered);
-    add("usedUp", refs.usedUp);
-    return lines;
-}
-
 class KindReferencesTest : public KindTest {};
 
 TEST_F(KindReferencesTest, LockNamesItsGateSolvedFlagUsedUpItemAndReward) {
@@ -307,6 +313,14 @@ TEST_F(KindReferencesTest, BoardNamesThePiecesHitFlagsUnlessItsSlotsReadThem) {
 TEST_F(KindReferencesTest, HolderOffersItsItem) {
     EXPECT_THAT(problems(holder()), IsEmpty());
     EXPECT_THAT(describe(references(holder())), ElementsAre("offered oyster2 @item"));
+}
+
+TEST_F(KindReferencesTest, OneReadingFindsWhatCheckAndReferencesFind) {
+    for (const json& instance : {lock(), holder(), board(), viewLink(), keyBox()}) {
+        const runtime::KindFindings findings = inspected(instance);
+        EXPECT_THAT(findings.problems, IsEmpty());
+        EXPECT_EQ(describe(findings.references), describe(references(instance)));
+    }
 }
 
 }  // namespace
