@@ -6,7 +6,6 @@
 #include "app/app_options.h"
 #include "app/kinds_catalog.h"
 #include "platform/ads/local_ads.h"
-#include "platform/host/sdl_heap_policy.h"
 #include "platform/host/sdl_host.h"
 #include "platform/render/ad_view.h"
 #include "shell/package_level_factory.h"
@@ -42,7 +41,6 @@ int runGame(const app::AppOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::returnLargeBlocksWhenFreed();
     const auto parsed = app::parseOptions(argc, argv, GAME_ASSET_DIR);
     if (const auto* message = std::get_if<std::string>(&parsed)) {
         std::cerr << "game: " << *message << "\n" << app::usage();

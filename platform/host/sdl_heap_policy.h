@@ -8,7 +8,8 @@ namespace platform {
 // then on blocks of that size come from the heap, where they stay resident after they are
 // freed: the game's memory grows by the largest pictures it ever held at once. A fixed
 // threshold gives such blocks back to the system when they are freed. Other C libraries
-// (Android's among them) already do; there this does nothing. Called once, at start-up.
+// (Android's among them) already do; there this does nothing. Called once, once the first
+// picture is shown.
 void returnLargeBlocksWhenFreed();
 
 }  // namespace platform

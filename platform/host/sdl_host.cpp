@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/host/sdl_frame_clock.h"
+#include "platform/host/sdl_heap_policy.h"
 #include "platform/host/sdl_window_size.h"
 
 namespace platform {
@@ -75,6 +76,9 @@ void SdlHost::run(std::optional<long long> frameLimit) {
     SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(Stage::kWidth / 4),
                              static_cast<int>(Stage::kHeight / 4));
     sound_->start();
+    // Not before the first picture: the GL driver's start-up makes and frees many large
+    // blocks, and giving each back to the system at once slowed the first frame by a tenth.
+    returnLargeBlocksWhenFreed();
     while (!quit_ && !(frameLimit && engine_.frameCount() >= *frameLimit)) {
         waitForEvents(clock);
         engine_.advanceTo(clock.gameTime(SDL_GetTicks64(), engine_.now()));
