@@ -68,11 +68,9 @@ struct BuiltLevelFixture : ::testing::Test {
         kinds.add("ItemHolder", nullptr, stubHolder);
         for (const char* plain : {"WheelLock", "DropTarget", "CollectionBoard"})
             kinds.add(plain, nullptr, stubTarget);
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tests/runtime/package/fixtures/" + file);
-        std::stringstream text;
-        text << in.rdbuf();
         FixtureCatalog catalog;
-        LoadResult loaded = loadPackageText(text.str(), file, catalog);
+        LoadResult loaded =
+            loadPackageText(fixtureText(file.substr(0, file.rfind('.'))), file, catalog);
         ASSERT_TRUE(loaded.ok()) << loaded.error().message();
         package = std::make_shared<LevelPackage>(std::move(loaded.package()));
         if (adjust) adjust(*package);

@@ -17,13 +17,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string fixtureText(const std::string& name) {
-    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/tests/runtime/package/fixtures/" + name +
-                       ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using testing::fixtureText;
 
 Json arrowFixture() {
     const testing::FixtureCatalog kinds;

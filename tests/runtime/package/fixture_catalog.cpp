@@ -1,6 +1,8 @@
 #include "fixture_catalog.h"
 
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 namespace runtime::testing {
 
@@ -146,6 +148,14 @@ FixtureCatalog::FixtureCatalog() {
 const KindValidator* FixtureCatalog::find(std::string_view kind) const {
     const auto found = kinds_.find(kind);
     return found == kinds_.end() ? nullptr : found->second.get();
+}
+
+std::string fixtureText(const std::string& name) {
+    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/tests/runtime/package/fixtures/" + name +
+                       ".json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 }  // namespace runtime::testing

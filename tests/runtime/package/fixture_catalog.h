@@ -19,4 +19,7 @@ private:
     std::map<std::string, std::unique_ptr<KindValidator>, std::less<>> kinds_;
 };
 
+// The text of the package fixture tests/runtime/package/fixtures/<name>.json.
+std::string fixtureText(const std::string& name);
+
 }  // namespace runtime::testing

@@ -15,13 +15,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string fixtureText(const std::string& name) {
-    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/tests/runtime/package/fixtures/" + name +
-                       ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using testing::fixtureText;
 
 // Each fixture in format 2, as the converter writes it.
 Json converted(const std::string& name) {
@@ -148,8 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                "instances[0].children[0].look.run", "only a frame entry"},
         Broken{"EndlessRun",
                [](Json& d) {
-                   d["instances"][0]["children"][0]["frames"] =
-                       Json::parse(R"([{"run": 20000}])");
+                   d["instances"][0]["children"][0]["frames"] = Json::parse(R"([{"run": 20000}])");
                },
                "instances[0].children[0].frames[0]", "at most 10000 frames"},
         Broken{"DerivedFlagWrittenToo",
