@@ -13,7 +13,7 @@ namespace kinds {
 // The root of an instance's params: paths below it are relative to "params", as the
 // loader wants a kind's problems.
 inline runtime::JsonNode paramsOf(const runtime::Element& instance) {
-    return runtime::JsonNode(instance.params, "");
+    return runtime::JsonNode(instance.params.root(), "");
 }
 
 // The direct child `name`; fails at the field `at` when the instance has none.

@@ -33,7 +33,7 @@ Reveal Reveal::read(const JsonNode& params, Forms allowed) {
     }
     const JsonNode inputOn = params.field("input_on");
     const std::string before = std::to_string(reveal.inputOnFrame());
-    if (inputOn.json().is_string()) {
+    if (inputOn.json().isString()) {
         const std::string form = inputOn.string();
         if (form == "none" && allowed.noSwitching) {
             reveal.switchesInput = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "platform/display/geometry.h"
 #include "platform/display/look.h"
 #include "platform/display/text_field.h"
+#include "runtime/package/json_document.h"
 
 namespace runtime {
 
@@ -36,7 +36,7 @@ struct Element {
     std::optional<TextSpec> text;
     std::vector<Element> children;
     std::string kind;
-    nlohmann::json params;
+    JsonTree params;
 
     bool isKind() const { return !kind.empty(); }
     // The descendant at a dotted path such as "a1.hitmc", or null.

@@ -17,43 +17,49 @@ long indexAfter(const std::string& path, const std::string& list) {
     return std::stol(path.substr(head.size(), end - head.size()));
 }
 
-const nlohmann::json* entryAt(const nlohmann::json& document, const char* list, long index) {
-    if (index < 0 || !document.is_object() || !document.contains(list)) return nullptr;
-    const nlohmann::json& entries = document[list];
-    if (!entries.is_array() || static_cast<std::size_t>(index) >= entries.size()) return nullptr;
-    return &entries[static_cast<std::size_t>(index)];
+const JsonValue* entryAt(const JsonValue& document, const char* list, long index) {
+    const JsonValue* entries = index < 0 ? nullptr : document.find(list);
+    if (!entries || !entries->isArray() || static_cast<std::size_t>(index) >= entries->size())
+        return nullptr;
+    return &entries->elements()[static_cast<std::size_t>(index)];
 }
 
-std::string describe(const nlohmann::json& scene) {
-    if (!scene.is_object() || !scene.contains("title") || !scene["title"].is_string()) return "";
-    const std::string title = scene["title"].get<std::string>();
-    const std::string label = scene.contains("label") && scene["label"].is_string()
-                                  ? scene["label"].get<std::string>()
-                                  : "";
-    return "in the scene " + (label.empty() ? "" : "\"" + label + "\", ") + title;
+std::string_view stringAt(const JsonValue& object, const char* key) {
+    const JsonValue* value = object.find(key);
+    return value && value->isString() ? value->string() : std::string_view();
 }
 
-const nlohmann::json* sceneLabelled(const nlohmann::json& document, const nlohmann::json& label) {
-    if (!document.contains("scenes") || !document["scenes"].is_array()) return nullptr;
-    for (const nlohmann::json& scene : document["scenes"])
-        if (scene.is_object() && scene.contains("label") && scene["label"] == label) return &scene;
+std::string describe(const JsonValue& scene) {
+    const JsonValue* title = scene.find("title");
+    if (!title || !title->isString()) return "";
+    const std::string label(stringAt(scene, "label"));
+    return "in the scene " + (label.empty() ? "" : "\"" + label + "\", ") +
+           std::string(title->string());
+}
+
+const JsonValue* sceneLabelled(const JsonValue& document, const JsonValue& label) {
+    const JsonValue* scenes = document.find("scenes");
+    if (!scenes || !scenes->isArray()) return nullptr;
+    for (const JsonValue& scene : scenes->elements()) {
+        const JsonValue* own = scene.find("label");
+        if (own && *own == label) return &scene;
+    }
     return nullptr;
 }
 
 }  // namespace
 
-std::string sceneContextOf(const nlohmann::json& document, const std::string& path) {
-    if (const nlohmann::json* scene = entryAt(document, "scenes", indexAfter(path, "scenes")))
+std::string sceneContextOf(const JsonValue& document, const std::string& path) {
+    if (const JsonValue* scene = entryAt(document, "scenes", indexAfter(path, "scenes")))
         return describe(*scene);
-    const nlohmann::json* instance = entryAt(document, "instances", indexAfter(path, "instances"));
-    if (!instance || !instance->is_object() || !instance->contains("scenes")) return "";
-    const nlohmann::json& placed = (*instance)["scenes"];
-    if (!placed.is_array() || placed.empty()) return "";
-    const nlohmann::json* scene = sceneLabelled(document, placed[0]);
+    const JsonValue* instance = entryAt(document, "instances", indexAfter(path, "instances"));
+    const JsonValue* placed = instance ? instance->find("scenes") : nullptr;
+    if (!placed || !placed->isArray() || placed->size() == 0) return "";
+    const JsonValue* scene = sceneLabelled(document, placed->elements()[0]);
     return scene ? describe(*scene) : "";
 }
 
-std::string withSceneContext(std::string problem, const nlohmann::json& document,
+std::string withSceneContext(std::string problem, const JsonValue& document,
                              const std::string& path) {
     const std::string context = sceneContextOf(document, path);
     if (context.empty()) return problem;

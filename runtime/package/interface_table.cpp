@@ -107,7 +107,7 @@ std::vector<std::pair<int, int>> runsOf(Span span, const SceneFrames& frames) {
 }
 
 const InterfaceObjectSpec* findInterfaceObject(const std::vector<InterfaceObjectSpec>& objects,
-                                               const std::string& name) {
+                                               std::string_view name) {
     for (const InterfaceObjectSpec& object : objects) {
         if (object.name == name) return &object;
     }

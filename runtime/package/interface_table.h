@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,7 +44,7 @@ struct InterfaceObjectSpec {
 
 std::vector<InterfaceObjectSpec> interfaceObjectsOf(const VariantTraits& traits);
 const InterfaceObjectSpec* findInterfaceObject(const std::vector<InterfaceObjectSpec>& objects,
-                                               const std::string& name);
+                                               std::string_view name);
 
 // The touch ripple `effect_mc` comes in two forms, of 14 frames (the Oyster level's) and of
 // 17 (the Coin-and-star level's); every level places one of them.

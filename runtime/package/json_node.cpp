@@ -37,10 +37,10 @@ std::string inQuotes(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-JsonNode::JsonNode(const nlohmann::json& value, std::string path)
+JsonNode::JsonNode(const JsonValue& value, std::string path)
     : value_(&value), path_(std::make_shared<const std::string>(std::move(path))) {}
 
-JsonNode::JsonNode(const nlohmann::json& value, SharedPath parent, std::string_view key,
+JsonNode::JsonNode(const JsonValue& value, SharedPath parent, std::string_view key,
                    std::size_t index)
     : value_(&value), parent_(std::move(parent)), key_(key), index_(index) {}
 
@@ -56,80 +56,80 @@ const std::string& JsonNode::path() const {
     return *sharedPath();
 }
 
-JsonNode JsonNode::member(std::string_view key, const nlohmann::json& value) const {
+JsonNode JsonNode::member(std::string_view key, const JsonValue& value) const {
     return JsonNode(value, sharedPath(), key, kMember);
 }
 
 bool JsonNode::has(std::string_view key) const {
-    return value_->is_object() && value_->contains(key);
+    return value_->find(key) != nullptr;
 }
 
 JsonNode JsonNode::field(std::string_view key) const {
     expectObject();
-    const auto found = value_->find(key);
-    if (found == value_->end()) failAt(joinPath(path(), key), "missing field");
-    return member(found.key(), *found);
+    const JsonMember* found = value_->findMember(key);
+    if (!found) failAt(joinPath(path(), key), "missing field");
+    return member(found->key, found->value);
 }
 
 std::optional<JsonNode> JsonNode::optionalField(std::string_view key) const {
-    if (!value_->is_object()) return std::nullopt;
-    const auto found = value_->find(key);
-    if (found == value_->end()) return std::nullopt;
-    return member(found.key(), *found);
+    const JsonMember* found = value_->findMember(key);
+    if (!found) return std::nullopt;
+    return member(found->key, found->value);
 }
 
 void JsonNode::allowOnly(std::span<const std::string_view> allowed) const {
     expectObject();
-    for (const auto& [key, value] : value_->items()) {
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
-            failAt(joinPath(path(), key), "unknown field");
+    for (const JsonMember& member : value_->members()) {
+        if (std::find(allowed.begin(), allowed.end(), member.key) == allowed.end()) {
+            failAt(joinPath(path(), member.key), "unknown field");
         }
     }
 }
 
 void JsonNode::expectObject() const {
-    expect(value_->is_object(), "an object");
+    expect(value_->isObject(), "an object");
 }
 
 std::string JsonNode::string() const {
-    expect(value_->is_string(), "a string");
-    return value_->get<std::string>();
+    expect(value_->isString(), "a string");
+    return std::string(value_->string());
 }
 
 int JsonNode::integer() const {
-    expect(value_->is_number_integer(), "a whole number");
+    expect(value_->isWholeNumber(), "a whole number");
     // An unsigned number past the range of long long would wrap round to a small one.
     const auto limit = static_cast<long long>(PackageLimits::kMagnitude);
-    if (value_->is_number_unsigned()) {
-        if (value_->get<unsigned long long>() > static_cast<unsigned long long>(limit)) {
+    if (value_->isUnsigned()) {
+        if (value_->unsignedInteger() > static_cast<unsigned long long>(limit)) {
             failOutOfRange();
         }
-        return static_cast<int>(value_->get<unsigned long long>());
+        return static_cast<int>(value_->unsignedInteger());
     }
-    const auto wide = value_->get<long long>();
+    const auto wide = static_cast<long long>(value_->integer());
     if (wide < -limit || wide > limit) failOutOfRange();
     return static_cast<int>(wide);
 }
 
 double JsonNode::number() const {
-    expect(value_->is_number(), "a number");
-    const auto value = value_->get<double>();
+    expect(value_->isNumber(), "a number");
+    const double value = value_->number();
     if (std::fabs(value) > PackageLimits::kMagnitude) failOutOfRange();
     return value;
 }
 
 bool JsonNode::boolean() const {
-    expect(value_->is_boolean(), "true or false");
-    return value_->get<bool>();
+    expect(value_->isBoolean(), "true or false");
+    return value_->boolean();
 }
 
 std::vector<JsonNode> JsonNode::elements() const {
-    expect(value_->is_array(), "an array");
+    expect(value_->isArray(), "an array");
+    const std::span<const JsonValue> values = value_->elements();
     std::vector<JsonNode> result;
-    result.reserve(value_->size());
+    result.reserve(values.size());
     const SharedPath& path = sharedPath();
-    for (std::size_t i = 0; i < value_->size(); ++i)
-        result.push_back(JsonNode((*value_)[i], path, {}, i));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        result.push_back(JsonNode(values[i], path, {}, i));
     return result;
 }
 
@@ -176,7 +176,7 @@ void JsonNode::fail(std::string problem) const {
 
 void JsonNode::expect(bool ok, std::string_view wanted) const {
     if (ok) return;
-    fail("expected " + std::string(wanted) + ", found " + value_->type_name());
+    fail("expected " + std::string(wanted) + ", found " + std::string(value_->typeName()));
 }
 
 }  // namespace runtime

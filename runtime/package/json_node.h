@@ -2,13 +2,14 @@
 
 #include <initializer_list>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "runtime/package/json_value.h"
 
 namespace runtime {
 
@@ -37,13 +38,13 @@ std::string inQuotes(std::string_view text);
 // that is asked for one): most fields are read without ever needing theirs.
 class JsonNode {
 public:
-    JsonNode(const nlohmann::json& value, std::string path);
+    JsonNode(const JsonValue& value, std::string path);
 
-    const nlohmann::json& json() const { return *value_; }
+    const JsonValue& json() const { return *value_; }
     const std::string& path() const;
     // The member `key` of this object, whose value the caller has already found in it
     // (walking the object's members); `key` lasts as long as the value.
-    JsonNode member(std::string_view key, const nlohmann::json& value) const;
+    JsonNode member(std::string_view key, const JsonValue& value) const;
 
     bool has(std::string_view key) const;
     JsonNode field(std::string_view key) const;
@@ -78,11 +79,10 @@ private:
     using SharedPath = std::shared_ptr<const std::string>;
     static constexpr std::size_t kMember = static_cast<std::size_t>(-1);
 
-    JsonNode(const nlohmann::json& value, SharedPath parent, std::string_view key,
-             std::size_t index);
+    JsonNode(const JsonValue& value, SharedPath parent, std::string_view key, std::size_t index);
     const SharedPath& sharedPath() const;
 
-    const nlohmann::json* value_;
+    const JsonValue* value_;
     // Until the path is made: the parent's, and the key (`index_` is kMember) or the index.
     SharedPath parent_;
     std::string_view key_;

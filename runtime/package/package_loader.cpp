@@ -28,11 +28,11 @@ void checkWhole(const LevelPackage& package, KindReadings& kinds) {
 
 LoadResult loadPackageText(std::string_view text, std::string fileName, const KindCatalog& kinds,
                            PictureResolver* pictures) {
-    nlohmann::json document;
+    JsonDocument document;
     try {
         document = parseDocument(text);
         if (pictures) pictures->resolve(document);
-        LevelPackage package = parsePackage(JsonNode(document, ""));
+        LevelPackage package = parsePackage(JsonNode(document.root(), ""));
         // The interface template names its pictures as a package would.
         if (pictures)
             for (InterfaceObject& object : package.interfaceObjects)
@@ -43,7 +43,7 @@ LoadResult loadPackageText(std::string_view text, std::string fileName, const Ki
         return package;
     } catch (const PackageProblem& problem) {
         return PackageError{std::move(fileName), problem.path(),
-                            withSceneContext(problem.problem(), document, problem.path())};
+                            withSceneContext(problem.problem(), document.root(), problem.path())};
     } catch (const std::exception& error) {
         // A fault outside the checks (memory, a kind validator that throws) still comes
         // back as a message instead of ending the game.

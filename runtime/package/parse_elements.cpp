@@ -145,8 +145,8 @@ std::vector<platform::Look> parseLooks(const JsonNode& node, const LookStyles& s
 
 LookStyles::LookStyles(const JsonNode& table) {
     table.expectObject();
-    for (const auto& [name, look] : table.json().items()) {
-        looks_.emplace(name, JsonNode(look, joinPath(table.path(), name)));
+    for (const JsonMember& look : table.json().members()) {
+        looks_.emplace(std::string(look.key), table.member(look.key, look.value));
     }
 }
 
@@ -160,7 +160,7 @@ const JsonNode& LookStyles::entry(const JsonNode& name, int depth) const {
 
 const LookPatch& LookStyles::patch(const JsonNode& name, int depth) const {
     const JsonNode& look = entry(name, depth);
-    const std::string& key = name.json().get_ref<const std::string&>();
+    const std::string_view key = name.json().string();
     if (const auto known = read_.find(key); known != read_.end()) return known->second;
     refuseRun(look);
     LookPatch read = parseLookPatch(look, *this, depth + 1);
@@ -211,11 +211,11 @@ platform::Look parseLook(const JsonNode& node, platform::Look base, const LookSt
 }
 
 LookPatch parseLookPatch(const JsonNode& node, const LookStyles& styles, int depth) {
-    if (node.json().is_string()) return styles.patch(node, depth);
+    if (node.json().isString()) return styles.patch(node, depth);
     node.expectObject();
     LookPatch own;
     LookPatch named;
-    for (const auto& [key, value] : node.json().items()) {
+    for (const auto& [key, value] : node.json().members()) {
         const JsonNode field = node.member(key, value);
         if (key == "style") {
             named = styles.patch(field, depth);
@@ -303,9 +303,7 @@ Element parseElement(const JsonNode& node, const ElementForm& form) {
     if (const auto params = node.optionalField("params")) {
         if (element.kind.empty()) params->fail("only a kind instance has params");
         params->expectObject();
-        element.params = params->json();
-    } else {
-        element.params = nlohmann::json::object();
+        element.params = JsonTree::copyOf(params->json());
     }
     if (const auto children = node.optionalField("children")) {
         ElementForm childForm{form.kindAllowed, false, {}, form.styles};

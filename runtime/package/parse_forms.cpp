@@ -38,7 +38,7 @@ VarValue parseInitial(const JsonNode& node, VarType type) {
         case VarType::Number:
             return node.number();
         case VarType::String:
-            if (node.json().is_null()) return std::monostate{};
+            if (node.json().isNull()) return std::monostate{};
             return node.string();
     }
     return std::monostate{};
@@ -80,7 +80,7 @@ const StepOps kSceneSteps{Step::Op::Set, Step::Op::AddListFun, Step::Op::Hide,
 std::vector<VarField> parseVar(const JsonNode& node, bool flagsByName) {
     std::vector<VarField> fields;
     for (const JsonNode& entry : node.elements()) {
-        if (flagsByName && entry.json().is_string()) {
+        if (flagsByName && entry.json().isString()) {
             fields.push_back({entry.string(), VarType::Boolean, false});
             if (fields.back().name.empty()) entry.fail("a name cannot be empty");
             continue;

@@ -87,7 +87,7 @@ std::vector<Clue> parseClues(const JsonNode& node, const LookStyles& styles) {
 
 // Format 2 may write a long text as a list of pieces, joined as they stand.
 std::string parseLongText(const JsonNode& node, int format) {
-    if (format < 2 || node.json().is_string()) return node.string();
+    if (format < 2 || node.json().isString()) return node.string();
     std::string text;
     for (const JsonNode& piece : node.elements()) text += piece.string();
     return text;

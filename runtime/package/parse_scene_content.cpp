@@ -24,7 +24,6 @@ Element hotspotOver(const Element& picture) {
     hotspot.y = picture.y;
     hotspot.rotation = picture.rotation;
     hotspot.looks = {look};
-    hotspot.params = nlohmann::json::object();
     return hotspot;
 }
 
@@ -60,7 +59,7 @@ void addHides(const JsonNode& changed, const std::string& name, SceneContent& co
     if (when.empty()) whenNode.fail("a changed picture needs at least one condition");
     content.hides.push_back(hideStep(name + "_first", when));
     for (std::size_t i = 0; i < when.size(); ++i) {
-        const JsonNode condition(whenNode.json()[i], indexPath(whenNode.path(), i));
+        const JsonNode condition(whenNode.json().elements()[i], indexPath(whenNode.path(), i));
         content.hides.push_back(hideStep(name + "_changed", {negated(condition, when[i])}));
     }
     content.hidePaths.resize(content.hides.size(), changed.path());

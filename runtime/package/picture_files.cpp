@@ -164,9 +164,9 @@ PictureResolver::PictureResolver(const ArtFolders& folders, PictureChecks& check
       openSharedFolder_(sharedFolder_),
       checks_(checks) {}
 
-void PictureResolver::resolve(nlohmann::json& document) {
+void PictureResolver::resolve(JsonDocument& document) {
     std::string path;
-    resolveAt(document, path);
+    resolveAt(document, document.root(), path);
 }
 
 void PictureResolver::resolve(Element& element, const std::string& path) {
@@ -202,39 +202,46 @@ const std::string& PictureResolver::resolved(const std::string& path, const std:
 
 // `path` is the path of `value`, grown and cut back in place as the walk goes down and up:
 // a path is only made into a message's string where a picture is named.
-void PictureResolver::resolveAt(nlohmann::json& value, std::string& path) {
+void PictureResolver::resolveAt(JsonDocument& document, const JsonValue& value, std::string& path) {
     const std::size_t length = path.size();
-    if (value.is_array()) {
-        for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value.isArray()) {
+        const std::span<const JsonValue> elements = value.elements();
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            if (!elements[i].isArray() && !elements[i].isObject()) continue;
             path.append(1, '[').append(std::to_string(i)).append(1, ']');
-            resolveAt(value[i], path);
+            resolveAt(document, elements[i], path);
             path.resize(length);
         }
         return;
     }
-    if (!value.is_object()) return;
-    for (auto& [key, child] : value.items()) {
+    for (const auto& [key, child] : value.members()) {
+        const bool picture = key == "svg" && child.isString();
+        const bool pictures = key == "svgs" && child.isArray();
+        // An empty name takes the picture away, as a frame may.
+        if (picture ? child.string().empty() : !pictures && !child.isArray() && !child.isObject())
+            continue;
         if (length > 0) path.append(1, '.');
         path.append(key);
-        if (key == "svgs" && child.is_array()) {
-            resolveList(child, path);
-        } else if (key != "svg" || !child.is_string()) {
-            resolveAt(child, path);
-        } else if (const std::string& name = child.get_ref<const std::string&>(); !name.empty()) {
-            // An empty name takes the picture away, as a frame may.
-            child = resolved(path, name);
+        if (pictures) {
+            resolveList(document, child, path);
+        } else if (picture) {
+            document.replaceString(child, resolved(path, std::string(child.string())));
+        } else {
+            resolveAt(document, child, path);
         }
         path.resize(length);
     }
 }
 
 // A clip's faces ("svgs"): one picture per frame; an empty name leaves its frame without one.
-void PictureResolver::resolveList(nlohmann::json& list, std::string& path) {
+void PictureResolver::resolveList(JsonDocument& document, const JsonValue& list,
+                                  std::string& path) {
     const std::size_t length = path.size();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].is_string() || list[i].get_ref<const std::string&>().empty()) continue;
+    const std::span<const JsonValue> names = list.elements();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!names[i].isString() || names[i].string().empty()) continue;
         path.append(1, '[').append(std::to_string(i)).append(1, ']');
-        list[i] = resolved(path, list[i].get<std::string>());
+        document.replaceString(names[i], resolved(path, std::string(names[i].string())));
         path.resize(length);
     }
 }

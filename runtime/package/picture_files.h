@@ -1,12 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "runtime/package/elements.h"
+#include "runtime/package/json_document.h"
 #include "runtime/package/picture_checks.h"
 
 namespace runtime {
@@ -34,7 +34,7 @@ public:
 
     // Replaces the picture name of every "svg" field and "svgs" list in the document with the
     // whole path of its file.
-    void resolve(nlohmann::json& document);
+    void resolve(JsonDocument& document);
     // The same for the pictures of a built element and its children that are still named
     // (those the interface template gives); `path` names the element in messages.
     void resolve(Element& element, const std::string& path);
@@ -48,8 +48,8 @@ private:
 
     const std::string& resolved(const std::string& path, const std::string& name);
     Place placeOf(const std::string& path, std::string_view name) const;
-    void resolveAt(nlohmann::json& value, std::string& path);
-    void resolveList(nlohmann::json& list, std::string& path);
+    void resolveAt(JsonDocument& document, const JsonValue& value, std::string& path);
+    void resolveList(JsonDocument& document, const JsonValue& list, std::string& path);
 
     // Whole and lexically normal: the pictures are found whatever folder the game runs in.
     std::string levelFolder_;

@@ -749,21 +749,31 @@ constexpr const char* kTemplate = R"json(
 ]
 )json";
 
-nlohmann::json mergeChildren(nlohmann::json base, const JsonNode& patch) {
-    if (!base.is_array()) base = nlohmann::json::array();
+JsonValue mergeChildren(const JsonValue& base, const JsonNode& patch, JsonArena& arena) {
+    std::vector<JsonValue> children;
+    if (base.isArray()) children.assign(base.elements().begin(), base.elements().end());
     for (const JsonNode& child : patch.elements()) {
         const std::string name = child.field("name").string();
-        const auto same = [&name](const nlohmann::json& c) {
-            return c.is_object() && c.value("name", "") == name;
+        const auto same = [&name](const JsonValue& c) {
+            const JsonValue* own = c.find("name");
+            return own && own->isString() && own->string() == name;
         };
-        const auto found = std::find_if(base.begin(), base.end(), same);
-        if (found == base.end()) {
-            base.push_back(child.json());
+        const auto found = std::find_if(children.begin(), children.end(), same);
+        if (found == children.end()) {
+            children.push_back(child.json());
         } else {
-            *found = mergeOverride(std::move(*found), child);
+            *found = mergeOverride(*found, child, arena);
         }
     }
-    return base;
+    return JsonValue::ofArray(arena.keep(std::span<const JsonValue>(children)));
+}
+
+// `object` without its member `key`.
+JsonValue without(const JsonValue& object, std::string_view key, JsonArena& arena) {
+    std::vector<JsonMember> kept;
+    for (const JsonMember& member : object.members())
+        if (member.key != key) kept.push_back(member);
+    return JsonValue::ofObject(arena.keep(std::span<const JsonMember>(kept)));
 }
 
 struct Override {
@@ -795,9 +805,13 @@ std::vector<std::pair<int, int>> runsTaken(const std::vector<std::pair<int, int>
 
 }  // namespace
 
-const nlohmann::json& standardInterfaceTemplate() {
-    static const nlohmann::json parsed = nlohmann::json::parse(kTemplate);
-    return parsed;
+const JsonValue& standardInterfaceTemplate() {
+    static const JsonDocument parsed = parseDocument(kTemplate);
+    return parsed.root();
+}
+
+std::string_view standardInterfaceText() {
+    return kTemplate;
 }
 
 namespace {
@@ -806,7 +820,7 @@ namespace {
 const std::vector<Element>& templateElements() {
     static const std::vector<Element> elements = [] {
         std::vector<Element> read;
-        for (const nlohmann::json& entry : standardInterfaceTemplate())
+        for (const JsonValue& entry : standardInterfaceTemplate().elements())
             read.push_back(parseElement(JsonNode(entry, "interface.template"), ElementForm{}));
         return read;
     }();
@@ -815,24 +829,28 @@ const std::vector<Element>& templateElements() {
 
 }  // namespace
 
-nlohmann::json mergeOverride(nlohmann::json base, const JsonNode& patch) {
+// Both member lists are sorted by key, and so is the merged one.
+JsonValue mergeOverride(const JsonValue& base, const JsonNode& patch, JsonArena& arena) {
     patch.expectObject();
-    if (!base.is_object()) base = nlohmann::json::object();
-    for (const auto& [key, value] : patch.json().items()) {
-        const JsonNode field = patch.field(key);
-        if (value.is_null()) {
-            base.erase(key);
-        } else if (key == "children") {
-            nlohmann::json& children = base[key];
-            children = mergeChildren(std::move(children), field);
-        } else if (value.is_object() && base.contains(key) && base[key].is_object()) {
-            nlohmann::json& member = base[key];
-            member = mergeOverride(std::move(member), field);
+    const std::span<const JsonMember> own =
+        base.isObject() ? base.members() : std::span<const JsonMember>();
+    auto next = own.begin();
+    std::vector<JsonMember> merged;
+    for (const auto& [key, value] : patch.json().members()) {
+        while (next != own.end() && next->key < key) merged.push_back(*next++);
+        const JsonValue* was = next != own.end() && next->key == key ? &(next++)->value : nullptr;
+        if (value.isNull()) continue;
+        const JsonNode field = patch.member(key, value);
+        if (key == "children") {
+            merged.push_back({key, mergeChildren(was ? *was : JsonValue(), field, arena)});
+        } else if (value.isObject() && was && was->isObject()) {
+            merged.push_back({key, mergeOverride(*was, field, arena)});
         } else {
-            base[key] = value;
+            merged.push_back({key, value});
         }
     }
-    return base;
+    merged.insert(merged.end(), next, own.end());
+    return JsonValue::ofObject(arena.keep(std::span<const JsonMember>(merged)));
 }
 
 std::vector<InterfaceObject> parseStandardInterface(const JsonNode& node,
@@ -845,30 +863,31 @@ std::vector<InterfaceObject> parseStandardInterface(const JsonNode& node,
     std::map<std::string, Override> overrides;
     if (const auto list = node.optionalField("overrides")) overrides = readOverrides(*list);
 
-    const nlohmann::json& entries = standardInterfaceTemplate();
+    const std::span<const JsonValue> entries = standardInterfaceTemplate().elements();
     const std::vector<InterfaceObjectSpec> table = interfaceObjectsOf(traits);
     const SceneFrames frames = sceneFramesOf(scenes);
     std::map<std::string_view, int> count;
-    for (const nlohmann::json& entry : entries)
-        ++count[entry["name"].get_ref<const std::string&>()];
+    for (const JsonValue& entry : entries) ++count[entry.find("name")->string()];
     std::map<std::string_view, int> seen;
     std::vector<InterfaceObject> objects;
     for (std::size_t e = 0; e < entries.size(); ++e) {
-        const nlohmann::json& entry = entries[e];
-        const std::string& objectName = entry["name"].get_ref<const std::string&>();
+        const JsonValue& entry = entries[e];
+        const std::string_view objectName = entry.find("name")->string();
         const int k = seen[objectName]++;
         const InterfaceObjectSpec* spec = findInterfaceObject(table, objectName);
         if (!spec || !required(spec->needs, traits, frames)) continue;
-        const auto found = overrides.find(objectName);
+        const auto found = overrides.find(std::string(objectName));
         // Most objects are taken as the template has them, read once for every level.
         const Element* element = &templateElements()[e];
         Element overridden;
         std::string path = joinPath(node.path(), "template");
         if (found != overrides.end()) {
             const JsonNode& patch = found->second.patch;
-            nlohmann::json merged =
-                patch.booleanOr("replace", false) ? patch.json() : mergeOverride(entry, patch);
-            merged.erase("replace");
+            JsonArena arena;
+            const JsonValue merged =
+                without(patch.booleanOr("replace", false) ? patch.json()
+                                                          : mergeOverride(entry, patch, arena),
+                        "replace", arena);
             found->second.used = true;
             path = patch.path();
             overridden =

@@ -41,7 +41,8 @@ KindTest::KindTest() {
 }
 
 runtime::Element KindTest::element(const json& instance) {
-    return runtime::parseElement(runtime::JsonNode(instance, "instance"),
+    const runtime::JsonDocument document = runtime::parseDocument(instance.dump());
+    return runtime::parseElement(runtime::JsonNode(document.root(), "instance"),
                                  runtime::ElementForm{true, true, {}});
 }
 

@@ -136,7 +136,7 @@ TEST(MonkeySettleTime, CoversTheLongestRevealAndTheLevelEndDelay) {
     ASSERT_TRUE(loaded.ok());
     runtime::LevelPackage package = loaded.package();
     EXPECT_EQ(play::LevelInvariants(package, kinds).settleTime(), 3000) << "never below 3 s";
-    package.instances.front().element.params = {{"end", 93}};
+    package.instances.front().element.params = runtime::JsonTree::parse(R"({"end": 93})");
     EXPECT_EQ(play::LevelInvariants(package, kinds).settleTime(), 3875 + 1501 + 1000);
 }
 

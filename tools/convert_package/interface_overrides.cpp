@@ -80,7 +80,7 @@ bool isRippleForm(const Json& ripple) {
 }
 
 std::optional<Json> interfaceOverrides(const Json& objects, std::string& error) {
-    const Json standard = Json::parse(runtime::standardInterfaceTemplate().dump());
+    const Json standard = Json::parse(runtime::standardInterfaceText());
     std::map<std::string, int> seen;
     std::map<std::string, Json> changesOf;
     Json overrides = Json::array();

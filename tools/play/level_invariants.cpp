@@ -39,9 +39,9 @@ void forEachElement(const runtime::Element& element, const Visit& visit) {
 
 // A kind's reveal runs to the frame its "end" parameter names.
 int revealFrames(const runtime::Element& element) {
-    const auto end = element.params.find("end");
-    if (end == element.params.end() || !end->is_number_integer()) return 0;
-    return end->get<int>();
+    const runtime::JsonValue* end = element.params.root().find("end");
+    if (!end || !end->isWholeNumber()) return 0;
+    return static_cast<int>(end->number());
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ struct BuiltLevelFixture : ::testing::Test {
         for (const Element& child : build.element.children)
             holder->placeChild(build.buildChild(child));
         LevelOperations* ops = &build.level;
-        const std::string item = build.element.params.at("item").get<std::string>();
+        const std::string item(build.element.params.root().find("item")->string());
         platform::Clip* raw = holder.get();
         holder->setFrameScript(1, [ops, raw, item] {
             raw->stop();
@@ -49,7 +49,8 @@ struct BuiltLevelFixture : ::testing::Test {
         platform::Clip* raw = clip.get();
         for (int frame = 2; frame <= 5; ++frame)
             clip->setFrameScript(frame, [raw] { raw->stop(); });
-        const std::string stem = build.element.params.value("stem", std::string());
+        const runtime::JsonValue* stemParam = build.element.params.root().find("stem");
+        const std::string stem(stemParam ? stemParam->string() : "");
         clip->setFrameScript(1, [raw, stem] {
             raw->stop();
             if (stem.empty()) return;

@@ -19,7 +19,7 @@ struct SceneJumpDuringBuild : runtime::testing::BuiltLevelFixture {
         for (const runtime::Element& child : build.element.children)
             lock->placeChild(build.buildChild(child));
         runtime::LevelOperations* level = &build.level;
-        const std::string solved = build.element.params.at("solved").get<std::string>();
+        const std::string solved(build.element.params.root().find("solved")->string());
         Clip* raw = lock.get();
         lock->setFrameScript(1, [raw, level, solved] {
             raw->stop();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "nlohmann_bridge.h"
 #include "runtime/package/json_node.h"
 #include "runtime/state/state_store.h"
 
@@ -34,7 +35,9 @@ class ConditionsHold : public testing::TestWithParam<HoldCase> {};
 TEST_P(ConditionsHold, AllEntriesMustHoldOverVarAndTheWindow1Mark) {
     const HoldCase& c = GetParam();
     const StateStore var = dollLikeStore();
-    const std::vector<Condition> conditions = runtime::parseConditions(JsonNode(c.list, "when"));
+    const runtime::JsonTree list = runtime::testing::treeOf(c.list);
+    const std::vector<Condition> conditions =
+        runtime::parseConditions(JsonNode(list.root(), "when"));
     EXPECT_EQ(runtime::conditionsHold(conditions, {var, c.window1}), c.holds);
 }
 
@@ -65,7 +68,9 @@ TEST(ConditionReader, KeepsTheNameCountAndFieldOfEachEntry) {
     const json list = json::array({{{"not_flag", "cubvar"}},
                                    {{"counter", "hittedNum2"}, {"at_least", 2}},
                                    {{"field", "window1"}}});
-    const std::vector<Condition> conditions = runtime::parseConditions(JsonNode(list, "when"));
+    const runtime::JsonTree tree = runtime::testing::treeOf(list);
+    const std::vector<Condition> conditions =
+        runtime::parseConditions(JsonNode(tree.root(), "when"));
     ASSERT_EQ(conditions.size(), 3u);
     EXPECT_EQ(conditions[0], (Condition{Condition::Kind::FlagClear, "cubvar", 0}));
     EXPECT_EQ(conditions[1], (Condition{Condition::Kind::CounterAtLeast, "hittedNum2", 2}));
@@ -87,8 +92,9 @@ class BadConditions : public testing::TestWithParam<BadCase> {};
 
 TEST_P(BadConditions, AreRefusedAtTheEntrysFieldPath) {
     const BadCase& c = GetParam();
+    const runtime::JsonTree list = runtime::testing::treeOf(c.list);
     try {
-        runtime::parseConditions(JsonNode(c.list, "closeRules[2].when"), c.allowed);
+        runtime::parseConditions(JsonNode(list.root(), "closeRules[2].when"), c.allowed);
         FAIL() << "accepted";
     } catch (const PackageProblem& problem) {
         EXPECT_EQ(problem.path(), c.path);

@@ -4,17 +4,23 @@
 #include <optional>
 #include <sstream>
 
+#include "nlohmann_bridge.h"
+
 namespace runtime::testing {
 
 namespace {
 
 using Problems = std::vector<KindProblem>;
 
+nlohmann::json paramsOf(const Element& instance) {
+    return toNlohmann(instance.params.root());
+}
+
 // Reads an optional string parameter; a present one of another type is a problem.
 std::optional<std::string> stringParam(const Element& instance, const char* key,
                                        Problems& problems) {
-    if (!instance.params.contains(key)) return std::nullopt;
-    const nlohmann::json& value = instance.params.at(key);
+    if (!paramsOf(instance).contains(key)) return std::nullopt;
+    const nlohmann::json value = paramsOf(instance).at(key);
     if (!value.is_string()) {
         problems.push_back({key, "expected a string"});
         return std::nullopt;
@@ -24,7 +30,7 @@ std::optional<std::string> stringParam(const Element& instance, const char* key,
 
 std::optional<std::string> requiredString(const Element& instance, const char* key,
                                           Problems& problems) {
-    if (!instance.params.contains(key)) {
+    if (!paramsOf(instance).contains(key)) {
         problems.push_back({key, "missing field"});
         return std::nullopt;
     }
@@ -37,8 +43,8 @@ void requireChild(const Element& instance, const std::optional<std::string>& nam
 }
 
 void addRef(std::vector<KindReference>& refs, const Element& instance, const char* key) {
-    if (instance.params.contains(key))
-        refs.push_back({instance.params.at(key).get<std::string>(), key});
+    if (paramsOf(instance).contains(key))
+        refs.push_back({paramsOf(instance).at(key).get<std::string>(), key});
 }
 
 class ItemHolder : public KindValidator {
@@ -94,7 +100,7 @@ public:
 
 private:
     static void checkAnswer(const Element& instance, Problems& problems) {
-        const nlohmann::json& answer = instance.params.value("answer", nlohmann::json());
+        const nlohmann::json answer = paramsOf(instance).value("answer", nlohmann::json());
         if (!answer.is_array() || answer.empty()) {
             problems.push_back({"answer", "expected a list of faces, one per wheel"});
             return;
@@ -119,7 +125,7 @@ public:
     Problems check(const Element& instance) const override {
         Problems problems;
         requiredString(instance, "stem", problems);
-        if (!instance.params.value("size", nlohmann::json()).is_number_integer()) {
+        if (!paramsOf(instance).value("size", nlohmann::json()).is_number_integer()) {
             problems.push_back({"size", "expected a whole number"});
         }
         requireChild(instance, stringParam(instance, "reward", problems), "reward", problems);
@@ -127,8 +133,8 @@ public:
     }
     KindReferences references(const Element& instance) const override {
         KindReferences refs;
-        const std::string stem = instance.params.at("stem").get<std::string>();
-        for (int k = 1; k <= instance.params.at("size").get<int>(); ++k) {
+        const std::string stem = paramsOf(instance).at("stem").get<std::string>();
+        for (int k = 1; k <= paramsOf(instance).at("size").get<int>(); ++k) {
             refs.flags.push_back({stem + std::to_string(k) + "Hitted", "stem"});
         }
         addRef(refs.offered, instance, "reward");

@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "nlohmann_bridge.h"
 #include "runtime/package/json_document.h"
 #include "runtime/package/json_node.h"
 
@@ -16,7 +17,7 @@ namespace {
 // The document read from `text`, or the problem it was refused with.
 std::variant<nlohmann::json, std::string> read(const std::string& text) {
     try {
-        return parseDocument(text);
+        return testing::toNlohmann(parseDocument(text).root());
     } catch (const PackageProblem& problem) {
         return problem.problem();
     }
@@ -127,7 +128,9 @@ TEST(JsonReader, EveryShippedLevelReadsAsTheStandardReadsIt) {
             std::ifstream in(file.path());
             std::stringstream text;
             text << in.rdbuf();
-            EXPECT_EQ(parseDocument(text.str()), nlohmann::json::parse(text.str())) << file.path();
+            EXPECT_EQ(testing::toNlohmann(parseDocument(text.str()).root()),
+                      nlohmann::json::parse(text.str()))
+                << file.path();
             ++read;
         }
     }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
+
+#include "nlohmann_bridge.h"
 
 namespace runtime {
 namespace {
@@ -14,13 +17,13 @@ class CountingValidator : public KindValidator {
 public:
     std::vector<KindProblem> check(const Element& instance) const override {
         ++checks;
-        if (instance.params.contains("door")) return {};
+        if (instance.params.root().find("door")) return {};
         return {{"door", "missing field"}};
     }
     KindReferences references(const Element& instance) const override {
         ++referenceLists;
         KindReferences refs;
-        refs.doors.push_back({instance.params["door"].get<std::string>(), "door"});
+        refs.doors.push_back({std::string(instance.params.root().find("door")->string()), "door"});
         return refs;
     }
     mutable int checks = 0;
@@ -39,7 +42,7 @@ Element instanceOf(std::string kind, nlohmann::json params) {
     Element element;
     element.name = "gate1";
     element.kind = std::move(kind);
-    element.params = std::move(params);
+    element.params = testing::treeOf(params);
     return element;
 }
 

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "fixture_catalog.h"
+#include "nlohmann_bridge.h"
 #include "runtime/package/json_node.h"
 #include "runtime/package/package_loader.h"
 
@@ -64,13 +66,14 @@ protected:
     }
     // The problem found in a document with one look naming `name`, or "" with the path given.
     std::string resolve(const std::string& name, std::string* resolved = nullptr) {
-        nlohmann::json document = {{"scenes", {{{"look", {{"svg", name}}}}}}};
+        const nlohmann::json written = {{"scenes", {{{"look", {{"svg", name}}}}}}};
+        JsonDocument document = parseDocument(written.dump());
         try {
             PictureResolver(folders, checks).resolve(document);
         } catch (const PackageProblem& problem) {
             return problem.path() + ": " + problem.problem();
         }
-        if (resolved) *resolved = document["scenes"][0]["look"]["svg"].get<std::string>();
+        if (resolved) *resolved = testing::toNlohmann(document.root())["scenes"][0]["look"]["svg"];
         return "";
     }
 
@@ -166,9 +169,10 @@ TEST_F(PictureFilesTest, APackageWithABrokenPictureIsRefusedWithOneMessage) {
 }
 
 TEST_F(PictureFilesTest, EveryPictureOfAListIsFoundAndAFaultNamesItsEntry) {
-    nlohmann::json document = {
+    const nlohmann::json written = {
         {"scenes",
          {{{"svgs", {"door.svg", "", "shared/arrow.svg"}}}, {{"svgs", {"door.svg", "torn.svg"}}}}}};
+    JsonDocument document = parseDocument(written.dump());
     try {
         PictureResolver(folders, checks).resolve(document);
         FAIL() << "the torn picture was taken";
@@ -177,7 +181,7 @@ TEST_F(PictureFilesTest, EveryPictureOfAListIsFoundAndAFaultNamesItsEntry) {
         EXPECT_NE(problem.problem().find("\"torn.svg\" is not a usable SVG file"),
                   std::string::npos);
     }
-    EXPECT_EQ(document["scenes"][0]["svgs"],
+    EXPECT_EQ(testing::toNlohmann(document.root())["scenes"][0]["svgs"],
               nlohmann::json({(folders.level / "door.svg").string(), "",
                               (folders.shared / "arrow.svg").string()}));
 }
