@@ -13,12 +13,30 @@ namespace runtime {
 
 namespace {
 
+// Blocks stay below the size the C library maps afresh from the system for each one.
+constexpr std::size_t kLargestBlock = 64 * 1024;
+
 // Up to this many members, a repeated key is found by looking at the others.
 constexpr std::size_t kScannedKeys = 16;
 
 std::string shortened(std::string_view text) {
     constexpr std::size_t kShown = 60;
     return text.size() <= kShown ? std::string(text) : std::string(text.substr(0, kShown)) + "...";
+}
+
+// Objects are small: an insertion sort, falling back to the library's for a large one.
+void sortByKey(std::vector<JsonMember>::iterator first, std::vector<JsonMember>::iterator last) {
+    const auto before = [](const JsonMember& a, const JsonMember& b) {
+        return keyBefore(a.key, b.key);
+    };
+    if (last - first > static_cast<std::ptrdiff_t>(kScannedKeys))
+        return std::sort(first, last, before);
+    for (auto next = first; next != last; ++next) {
+        const JsonMember moving = *next;
+        auto at = next;
+        for (; at != first && before(moving, *(at - 1)); --at) *at = *(at - 1);
+        *at = moving;
+    }
 }
 
 // Builds the document from the parser's events, knowing at every moment the path of the
@@ -45,8 +63,7 @@ public:
     void endObject() override {
         const std::size_t start = open_.back().start;
         const auto first = members_.begin() + static_cast<std::ptrdiff_t>(start);
-        std::sort(first, members_.end(),
-                  [](const JsonMember& a, const JsonMember& b) { return a.key < b.key; });
+        sortByKey(first, members_.end());
         const auto kept = document_.arena().keep(
             std::span<const JsonMember>(members_.data() + start, members_.size() - start));
         members_.resize(start);
@@ -116,8 +133,9 @@ private:
     bool seenBefore(Level& level, std::string_view key) {
         if (level.keys) return level.keys->contains(key);
         const auto first = members_.begin() + static_cast<std::ptrdiff_t>(level.start);
-        const bool seen = std::any_of(
-            first, members_.end(), [key](const JsonMember& member) { return member.key == key; });
+        const bool seen = std::any_of(first, members_.end(), [key](const JsonMember& member) {
+            return sameKey(member.key, key);
+        });
         if (!seen && level.entries > kScannedKeys) {
             level.keys = std::make_unique<std::unordered_set<std::string_view>>();
             for (auto member = first; member != members_.end(); ++member)
@@ -192,12 +210,12 @@ JsonValue copyInto(JsonArena& arena, const JsonValue& value) {
 }  // namespace
 
 void* JsonArena::take(std::size_t bytes, std::size_t alignment) {
-    const std::size_t skip =
-        (alignment - reinterpret_cast<std::uintptr_t>(free_) % alignment) % alignment;
+    // `alignment` is a power of two.
+    const std::size_t skip = -reinterpret_cast<std::uintptr_t>(free_) & (alignment - 1);
     if (bytes + skip > left_) {
         const std::size_t size = std::max(nextBlock_, bytes + alignment);
         blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
-        nextBlock_ = size * 2;
+        nextBlock_ = std::min(size * 2, kLargestBlock);
         free_ = blocks_.back().get();
         left_ = size;
         return take(bytes, alignment);
@@ -236,7 +254,7 @@ void JsonDocument::replaceString(const JsonValue& value, std::string_view text) 
 
 JsonDocument parseDocument(std::string_view text) {
     // The values of a package take about three times the bytes of its text.
-    JsonDocument document(text.size() * 3 + 1024);
+    JsonDocument document(std::min(text.size() * 3 + 1024, kLargestBlock));
     DocumentBuilder builder(document);
     readJson(text, builder);
     return document;

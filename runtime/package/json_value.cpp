@@ -115,13 +115,14 @@ const JsonMember* JsonValue::findMember(std::string_view key) const {
     const std::span<const JsonMember> all = members();
     if (all.size() <= kScannedMembers) {
         for (const JsonMember& member : all)
-            if (member.key == key) return &member;
+            if (sameKey(member.key, key)) return &member;
         return nullptr;
     }
-    const auto found = std::lower_bound(
-        all.begin(), all.end(), key,
-        [](const JsonMember& member, std::string_view wanted) { return member.key < wanted; });
-    return found != all.end() && found->key == key ? &*found : nullptr;
+    const auto found = std::lower_bound(all.begin(), all.end(), key,
+                                        [](const JsonMember& member, std::string_view wanted) {
+                                            return keyBefore(member.key, wanted);
+                                        });
+    return found != all.end() && sameKey(found->key, key) ? &*found : nullptr;
 }
 
 bool JsonValue::operator==(const JsonValue& other) const {
