@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <unordered_set>
 
@@ -46,16 +47,18 @@ void sortByKey(std::vector<JsonMember>::iterator first, std::vector<JsonMember>:
 // depth of the call stack, and each event costs the same however long the document is.
 class DocumentBuilder final : public JsonEvents {
 public:
-    explicit DocumentBuilder(JsonDocument& document) : document_(document) {}
+    // The document keeps a copy of the text, so that its strings can lie in it.
+    DocumentBuilder(JsonDocument& document, std::string_view text)
+        : document_(document), text_(text), kept_(document.arena().keep(text)) {}
 
     void null() override { add(JsonValue()); }
     void boolean(bool value) override { add(JsonValue::ofBoolean(value)); }
     void integer(std::int64_t value) override { add(JsonValue::ofInteger(value)); }
     void unsignedInteger(std::uint64_t value) override { add(JsonValue::ofUnsigned(value)); }
     void number(double value) override { add(JsonValue::ofNumber(value)); }
-    void string(std::string& value) override {
+    void string(std::string_view value) override {
         if (tooLong(value)) failTooLong(pathOfNext());
-        add(JsonValue::ofString(document_.arena().keep(value)));
+        add(JsonValue::ofString(kept(value)));
     }
 
     void startObject() override { open(true); }
@@ -77,14 +80,14 @@ public:
         close(JsonValue::ofArray(kept));
     }
 
-    void key(std::string& key) override {
+    void key(std::string_view key) override {
         Level& level = open_.back();
         if (tooLong(key)) failTooLong(joinPath(pathOf(open_.size()), shortened(key)));
         countEntry(level);
         level.key = key;
         if (seenBefore(level, key))
             failAt(pathOfNext(), "the same key appears twice in one object");
-        level.key = document_.arena().keep(key);
+        level.key = kept(key);
         if (level.keys) level.keys->insert(level.key);
     }
 
@@ -151,9 +154,16 @@ private:
         }
     }
 
-    static bool tooLong(const std::string& text) {
-        return text.size() > PackageLimits::kStringBytes;
+    // `text`, as the document keeps it: in its copy of the text where it lies in the text.
+    std::string_view kept(std::string_view text) {
+        const std::less_equal<const char*> notAfter;
+        if (notAfter(text_.data(), text.data()) &&
+            notAfter(text.data() + text.size(), text_.data() + text_.size()))
+            return {kept_.data() + (text.data() - text_.data()), text.size()};
+        return document_.arena().keep(text);
     }
+
+    static bool tooLong(std::string_view text) { return text.size() > PackageLimits::kStringBytes; }
 
     [[noreturn]] static void failTooLong(const std::string& path) {
         failAt(path,
@@ -183,6 +193,8 @@ private:
     }
 
     JsonDocument& document_;
+    std::string_view text_;
+    std::string_view kept_;
     std::vector<Level> open_;
     std::vector<JsonValue> values_;
     std::vector<JsonMember> members_;
@@ -255,7 +267,7 @@ void JsonDocument::replaceString(const JsonValue& value, std::string_view text) 
 JsonDocument parseDocument(std::string_view text) {
     // The values of a package take about three times the bytes of its text.
     JsonDocument document(std::min(text.size() * 3 + 1024, kLargestBlock));
-    DocumentBuilder builder(document);
+    DocumentBuilder builder(document, text);
     readJson(text, builder);
     return document;
 }

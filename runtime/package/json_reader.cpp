@@ -92,8 +92,7 @@ private:
             return;
         }
         if (c == '"') {
-            readString(buffer_);
-            return events_.string(buffer_);
+            return events_.string(readString());
         }
         if (c == '-' || isDigit(c)) return readNumber();
         if (word("true")) return events_.boolean(true);
@@ -105,8 +104,7 @@ private:
     void member() {
         skipSpace();
         if (peek() != '"') fail("expected a key in quotes");
-        readString(buffer_);
-        events_.key(buffer_);
+        events_.key(readString());
         skipSpace();
         if (peek() != ':') fail("expected ':' after the key");
         ++at_;
@@ -146,9 +144,31 @@ private:
         }
     }
 
-    void readString(std::string& out) {
-        out.clear();
+    // A string with no escapes is a view into the text; one with escapes is read into the
+    // buffer, which holds it until the next string.
+    std::string_view readString() {
         ++at_;  // the opening quote
+        const std::size_t start = at_;
+        for (;;) {
+            while (at_ < text_.size() && isPlain(static_cast<unsigned char>(text_[at_]))) ++at_;
+            if (at_ >= text_.size()) fail("the text ends inside a string");
+            const auto c = static_cast<unsigned char>(text_[at_]);
+            if (c == '"') {
+                ++at_;
+                return text_.substr(start, at_ - 1 - start);
+            }
+            if (c == '\\') break;
+            if (c < 0x20) fail("a control character stands unescaped in a string");
+            at_ += utf8Length();
+        }
+        buffer_.assign(text_.data() + start, at_ - start);
+        readRest(buffer_);
+        return buffer_;
+    }
+
+    static bool isPlain(unsigned char c) { return c != '"' && c != '\\' && c >= 0x20 && c < 0x80; }
+
+    void readRest(std::string& out) {
         for (;;) {
             const std::size_t start = at_;
             while (at_ < text_.size()) {
@@ -226,6 +246,13 @@ private:
     // One character of two to four bytes, checked as UTF-8 allows it (no overlong forms, no
     // surrogates, nothing past U+10FFFF).
     void readUtf8(std::string& out) {
+        const std::size_t length = utf8Length();
+        out.append(text_.data() + at_, length);
+        at_ += length;
+    }
+
+    // The length of the character at the reading point, checked as readUtf8 says.
+    std::size_t utf8Length() const {
         const auto lead = static_cast<unsigned char>(text_[at_]);
         int length = 0;
         unsigned char low = 0x80, high = 0xBF;
@@ -249,8 +276,7 @@ private:
             if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF))
                 fail("a string holds a byte that is not UTF-8");
         }
-        out.append(text_.data() + at_, static_cast<std::size_t>(length));
-        at_ += static_cast<std::size_t>(length);
+        return static_cast<std::size_t>(length);
     }
 
     void readNumber() {

@@ -16,8 +16,9 @@ public:
     virtual void integer(std::int64_t value) = 0;           // a whole number below zero
     virtual void unsignedInteger(std::uint64_t value) = 0;  // a whole number from zero up
     virtual void number(double value) = 0;                  // any other number
-    virtual void string(std::string& value) = 0;            // may be moved from
-    virtual void key(std::string& key) = 0;                 // may be moved from
+    // A string or key lasts until the next event: it may lie in the text or in the reader.
+    virtual void string(std::string_view value) = 0;
+    virtual void key(std::string_view key) = 0;
     virtual void startObject() = 0;
     virtual void endObject() = 0;
     virtual void startArray() = 0;
