@@ -1,8 +1,11 @@
 #include "runtime/package/json_reader.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "runtime/package/json_node.h"
@@ -17,6 +20,31 @@ bool isSpace(char c) {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// The high bit of each byte of `word` that is below `limit` (at most 0x80), exact up to the
+// first such byte: borrows may mark some bytes after it.
+constexpr std::uint64_t bytesBelow(std::uint64_t word, unsigned char limit) {
+    return (word - kEveryByte * limit) & ~word & kHighBits;
+}
+
+constexpr std::uint64_t bytesEqual(std::uint64_t word, unsigned char value) {
+    return bytesBelow(word ^ (kEveryByte * value), 1);
+}
+
+// How many of the eight bytes at `at` are plain string bytes (no quote, backslash, control
+// byte or byte of a longer UTF-8 character), counted from the first: a string is scanned a
+// word at a time.
+std::size_t plainBytes(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    const std::uint64_t special = bytesEqual(word, '"') | bytesEqual(word, '\\') |
+                                  bytesBelow(word, 0x20) | (word & kHighBits);
+    return special == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(special)) / 8;
 }
 
 int hexValue(char c) {
@@ -150,7 +178,7 @@ private:
         ++at_;  // the opening quote
         const std::size_t start = at_;
         for (;;) {
-            while (at_ < text_.size() && isPlain(static_cast<unsigned char>(text_[at_]))) ++at_;
+            skipPlain();
             if (at_ >= text_.size()) fail("the text ends inside a string");
             const auto c = static_cast<unsigned char>(text_[at_]);
             if (c == '"') {
@@ -164,6 +192,15 @@ private:
         buffer_.assign(text_.data() + start, at_ - start);
         readRest(buffer_);
         return buffer_;
+    }
+
+    void skipPlain() {
+        while (at_ + 8 <= text_.size()) {
+            const std::size_t plain = plainBytes(text_.data() + at_);
+            at_ += plain;
+            if (plain < 8) return;
+        }
+        while (at_ < text_.size() && isPlain(static_cast<unsigned char>(text_[at_]))) ++at_;
     }
 
     static bool isPlain(unsigned char c) { return c != '"' && c != '\\' && c >= 0x20 && c < 0x80; }

@@ -23,6 +23,31 @@ std::variant<nlohmann::json, std::string> read(const std::string& text) {
     }
 }
 
+// The text is read as a JSON parser that follows the standard reads it: the same values of
+// the same types, or a refusal for a text that is not JSON.
+void expectReadAsTheStandardReads(const std::string& text) {
+    nlohmann::json expected;
+    bool valid = true;
+    try {
+        expected = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error&) {
+        valid = false;
+    }
+    const auto got = read(text);
+    if (!valid) {
+        ASSERT_TRUE(std::holds_alternative<std::string>(got)) << text;
+        EXPECT_EQ(std::get<std::string>(got).rfind("invalid JSON at line ", 0), 0u)
+            << text << " -> " << std::get<std::string>(got);
+        return;
+    }
+    ASSERT_TRUE(std::holds_alternative<nlohmann::json>(got))
+        << text << " -> " << std::get<std::string>(got);
+    const nlohmann::json& document = std::get<nlohmann::json>(got);
+    EXPECT_EQ(document, expected) << text;
+    // Equal values may differ in type (1 and 1.0); each number keeps the type it has.
+    EXPECT_EQ(document.dump(), expected.dump()) << text;
+}
+
 // Every text here is read as a JSON parser that follows the standard reads it: the same
 // values of the same types, or a refusal for a text that is not JSON.
 TEST(JsonReader, ReadsWhatTheStandardAllowsAndNothingElse) {
@@ -76,27 +101,21 @@ TEST(JsonReader, ReadsWhatTheStandardAllowsAndNothingElse) {
         "{\"a\": [1, 2}",
         "[{\"a\": 1]",
     };
-    for (const char* text : texts) {
-        nlohmann::json expected;
-        bool valid = true;
-        try {
-            expected = nlohmann::json::parse(text);
-        } catch (const nlohmann::json::parse_error&) {
-            valid = false;
+    for (const char* text : texts) expectReadAsTheStandardReads(text);
+}
+
+// Strings are scanned eight bytes at a time: an escape, a longer UTF-8 character, a control
+// byte or a broken character is found at every place in a word and across words.
+TEST(JsonReader, FindsWhatEndsAPlainRunWhereverItStands) {
+    const char* const inserts[] = {"\\n",  "\xC3\xA9", "\xF0\x9F\x98\x80",
+                                   "\x01", "\xC0\x80", "\xE2\x82"};
+    for (std::size_t before = 0; before <= 17; ++before) {
+        for (const char* insert : inserts) {
+            expectReadAsTheStandardReads("[\"" + std::string(before, 'a') + insert +
+                                         std::string(11, 'b') + "\"]");
         }
-        const auto got = read(text);
-        if (!valid) {
-            ASSERT_TRUE(std::holds_alternative<std::string>(got)) << text;
-            EXPECT_EQ(std::get<std::string>(got).rfind("invalid JSON at line ", 0), 0u)
-                << text << " -> " << std::get<std::string>(got);
-            continue;
-        }
-        ASSERT_TRUE(std::holds_alternative<nlohmann::json>(got))
-            << text << " -> " << std::get<std::string>(got);
-        const nlohmann::json& document = std::get<nlohmann::json>(got);
-        EXPECT_EQ(document, expected) << text;
-        // Equal values may differ in type (1 and 1.0); each number keeps the type it has.
-        EXPECT_EQ(document.dump(), expected.dump()) << text;
+        expectReadAsTheStandardReads("[\"" + std::string(before, 'a') + "\"]");
+        expectReadAsTheStandardReads("[\"" + std::string(before, 'a'));
     }
 }
 
