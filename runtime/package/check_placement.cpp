@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,20 +79,40 @@ std::vector<std::vector<std::size_t>> instancesPerScene(const LevelPackage& pack
     return placed;
 }
 
+// A name given on a scene, with where it is given and when it was claimed.
+struct Claim {
+    std::string_view name;
+    NameField field;
+    std::size_t order;
+};
+
+// The claim that gives a name already given on its scene, first in the order of claiming,
+// and the claim it repeats; none when every name is given once.
+std::optional<std::pair<Claim, Claim>> firstRepeat(std::vector<Claim>& claims) {
+    // Sorted by name and, within a name, in the order of claiming.
+    std::sort(claims.begin(), claims.end(), [](const Claim& a, const Claim& b) {
+        return keyBefore(a.name, b.name) || (sameKey(a.name, b.name) && a.order < b.order);
+    });
+    std::optional<std::pair<Claim, Claim>> first;
+    for (std::size_t i = 1; i < claims.size(); ++i) {
+        if (!sameKey(claims[i].name, claims[i - 1].name)) continue;
+        std::size_t group = i - 1;
+        while (group > 0 && sameKey(claims[group - 1].name, claims[i].name)) --group;
+        if (!first || claims[i].order < first->first.order) first = {claims[i], claims[group]};
+    }
+    return first;
+}
+
 // Every object built on a scene needs a name of its own there.
 void checkNamesPerScene(const LevelPackage& package) {
     using List = NameField::List;
     const std::vector<std::vector<std::size_t>> instances = instancesPerScene(package);
-    std::map<std::string_view, NameField> where;
+    std::vector<Claim> claims;
     for (std::size_t s = 0; s < package.scenes.size(); ++s) {
         const Scene& scene = package.scenes[s];
-        where.clear();
-        const auto claim = [&](const std::string& name, const NameField& field) {
-            if (const auto [at, added] = where.emplace(name, field); !added) {
-                failAt(field.path(), inQuotes(name) + " is placed on frame " +
-                                         std::to_string(scene.frame) + " twice (also " +
-                                         at->second.path() + ")");
-            }
+        claims.clear();
+        const auto claim = [&claims](const std::string& name, const NameField& field) {
+            claims.push_back({name, field, claims.size()});
         };
         for (std::size_t c = 0; c < scene.content.size(); ++c)
             claim(scene.content[c].name, {List::Content, s, c});
@@ -99,6 +121,12 @@ void checkNamesPerScene(const LevelPackage& package) {
         for (std::size_t i = 0; i < package.interfaceObjects.size(); ++i) {
             if (!package.interfaceObjects[i].spans(scene.frame)) continue;
             claim(package.interfaceObjects[i].element.name, {List::Interface, 0, i});
+        }
+        if (const auto repeat = firstRepeat(claims)) {
+            const auto& [again, before] = *repeat;
+            failAt(again.field.path(), inQuotes(again.name) + " is placed on frame " +
+                                           std::to_string(scene.frame) + " twice (also " +
+                                           before.field.path() + ")");
         }
     }
 }

@@ -167,6 +167,17 @@ const Broken kBroken[] = {
     // Placement and names
     {"DuplicateInstanceNameInAScene", "arrow", set("/instances/1/name", "holder1"),
      "instances[1].name", "\"holder1\" is placed on frame 16 twice (also instances[0].name)"},
+    {"ContentNamedAsAnInterfaceObject", "arrow", append("/scenes/3/content", {{"name", "invMc"}}),
+     "interface[3].name", "\"invMc\" is placed on frame 14 twice (also scenes[3].content[1].name)"},
+    // Of two names given twice, the one given again first is named.
+    {"TwoContentNamesOfInterfaceObjects", "arrow",
+     [](Json& document) {
+         Json& content = document["scenes"][3]["content"];
+         content.push_back({{"name", "back_btn"}});
+         content.push_back({{"name", "walkthrough"}});
+     },
+     "interface[5].name",
+     "\"walkthrough\" is placed on frame 14 twice (also scenes[3].content[2].name)"},
     {"DuplicateChildName", "arrow", set("/instances/3/children/1/name", "b1"),
      "instances[3].children[1].name", "duplicate name \"b1\" among its siblings"},
     {"InstanceInANonGameScene", "arrow", set("/instances/0/scenes/0", "init"),
