@@ -46,14 +46,20 @@ public:
     // "null", "boolean", "number", "string", "array" or "object", for messages.
     std::string_view typeName() const;
 
-    // Each asks for a value of its type.
-    bool boolean() const { return boolean_; }
-    std::int64_t integer() const { return integer_; }
-    std::uint64_t unsignedInteger() const { return unsigned_; }
+    // Each asks for a value of its type and finds false, zero or nothing in another.
+    bool boolean() const { return isBoolean() && boolean_; }
+    std::int64_t integer() const { return type_ == Type::Integer ? integer_ : 0; }
+    std::uint64_t unsignedInteger() const { return isUnsigned() ? unsigned_ : 0; }
     // Any number, as a double.
     double number() const;
-    std::string_view string() const { return {chars_, size_}; }
-    std::span<const JsonValue> elements() const { return {elements_, size_}; }
+    std::string_view string() const {
+        return isString() ? std::string_view(chars_, size_) : std::string_view();
+    }
+    // Empty for a value that is not an array (or not an object).
+    std::span<const JsonValue> elements() const {
+        return isArray() ? std::span<const JsonValue>(elements_, size_)
+                         : std::span<const JsonValue>();
+    }
     std::span<const JsonMember> members() const;
     // The number of elements or members; 0 for any other value.
     std::size_t size() const { return isArray() || isObject() ? size_ : 0; }
@@ -105,7 +111,8 @@ struct JsonMember {
 };
 
 inline std::span<const JsonMember> JsonValue::members() const {
-    return {members_, size_};
+    return isObject() ? std::span<const JsonMember>(members_, size_)
+                      : std::span<const JsonMember>();
 }
 
 }  // namespace runtime
