@@ -191,7 +191,7 @@ PictureResolver::Place PictureResolver::placeOf(const std::string& path,
                      " must be a file name ending in .svg, or shared/ and one");
 }
 
-const std::string& PictureResolver::resolved(const std::string& path, const std::string& name) {
+const std::string& PictureResolver::resolved(const std::string& path, std::string_view name) {
     const auto seen = resolved_.find(name);
     if (seen != resolved_.end()) return seen->second;
     Place place = placeOf(path, name);
@@ -225,7 +225,7 @@ void PictureResolver::resolveAt(JsonDocument& document, const JsonValue& value, 
         if (pictures) {
             resolveList(document, child, path);
         } else if (picture) {
-            document.replaceString(child, resolved(path, std::string(child.string())));
+            document.replaceString(child, resolved(path, child.string()));
         } else {
             resolveAt(document, child, path);
         }
@@ -241,7 +241,7 @@ void PictureResolver::resolveList(JsonDocument& document, const JsonValue& list,
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (!names[i].isString() || names[i].string().empty()) continue;
         path.append(1, '[').append(std::to_string(i)).append(1, ']');
-        document.replaceString(names[i], resolved(path, std::string(names[i].string())));
+        document.replaceString(names[i], resolved(path, names[i].string()));
         path.resize(length);
     }
 }

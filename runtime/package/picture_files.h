@@ -46,7 +46,7 @@ private:
         std::string whole;  // the file's whole path
     };
 
-    const std::string& resolved(const std::string& path, const std::string& name);
+    const std::string& resolved(const std::string& path, std::string_view name);
     Place placeOf(const std::string& path, std::string_view name) const;
     void resolveAt(JsonDocument& document, const JsonValue& value, std::string& path);
     void resolveList(JsonDocument& document, const JsonValue& list, std::string& path);
@@ -57,7 +57,15 @@ private:
     OpenFolder openLevelFolder_;
     OpenFolder openSharedFolder_;
     PictureChecks& checks_;
-    std::unordered_map<std::string, std::string> resolved_;  // the paths of the names seen
+    // Found by a name as it stands in the document, without making a string of it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    // The paths of the names seen.
+    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> resolved_;
 };
 
 // Empty when `text` is a whole SVG document with a size, else what is wrong with it.
