@@ -87,6 +87,19 @@ void JsonNode::allowOnly(std::span<const std::string_view> allowed) const {
     }
 }
 
+void JsonNode::allowOnlyFrom(std::initializer_list<std::span<const std::string_view>> lists) const {
+    expectObject();
+    for (const JsonMember& member : value_->members()) {
+        const auto known = [&member](std::string_view name) { return sameKey(name, member.key); };
+        const auto listed = [&known](std::span<const std::string_view> list) {
+            return std::any_of(list.begin(), list.end(), known);
+        };
+        if (std::none_of(lists.begin(), lists.end(), listed)) {
+            failAt(joinPath(path(), member.key), "unknown field");
+        }
+    }
+}
+
 void JsonNode::expectObject() const {
     expect(value_->isObject(), "an object");
 }

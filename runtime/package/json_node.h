@@ -55,6 +55,8 @@ public:
     void allowOnly(std::initializer_list<std::string_view> allowed) const {
         allowOnly(std::span<const std::string_view>(allowed.begin(), allowed.size()));
     }
+    // The keys of any of the lists.
+    void allowOnlyFrom(std::initializer_list<std::span<const std::string_view>> lists) const;
 
     void expectObject() const;
     std::string string() const;

@@ -74,6 +74,28 @@ std::string parseName(const JsonNode& node) {
     return name;
 }
 
+// The names given so far in a list of siblings; most lists are short, so they are compared one
+// by one until a list grows long.
+class SiblingNames {
+public:
+    // False for a name given before.
+    bool add(std::string_view name) {
+        if (!many_.empty() || few_.size() == kFew) {
+            if (many_.empty()) many_.insert(few_.begin(), few_.end());
+            return many_.insert(name).second;
+        }
+        const auto same = [name](std::string_view other) { return sameKey(other, name); };
+        if (std::any_of(few_.begin(), few_.end(), same)) return false;
+        few_.push_back(name);
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kFew = 32;
+    std::vector<std::string_view> few_;
+    std::set<std::string_view> many_;
+};
+
 // Looks may name each other; a chain this deep is a cycle.
 constexpr int kMaxStyleDepth = 16;
 
@@ -274,12 +296,9 @@ Element parseElement(const JsonNode& node, const ElementForm& form) {
     static constexpr std::array<std::string_view, 10> kCommonKeys{
         "name", "x", "y", "rotation", "look", "frames", "captions", "svgs", "text", "children"};
     static constexpr std::array<std::string_view, 2> kKindKeys{"kind", "params"};
-    std::vector<std::string_view> keys;
-    keys.reserve(kCommonKeys.size() + kKindKeys.size() + form.extraKeys.size());
-    keys.assign(kCommonKeys.begin(), kCommonKeys.end());
-    if (form.kindAllowed) keys.insert(keys.end(), kKindKeys.begin(), kKindKeys.end());
-    keys.insert(keys.end(), form.extraKeys.begin(), form.extraKeys.end());
-    node.allowOnly(keys);
+    node.allowOnlyFrom({kCommonKeys,
+                        form.kindAllowed ? kKindKeys : std::span<const std::string_view>(),
+                        form.extraKeys});
 
     Element element;
     element.name = parseName(node.field("name"));
@@ -317,10 +336,10 @@ std::vector<Element> parseElements(const JsonNode& node, const ElementForm& form
     std::vector<Element> elements;
     // Reserved whole, so the elements never move and the names can be looked at in place.
     elements.reserve(entries.size());
-    std::set<std::string_view> names;
+    SiblingNames names;
     for (const JsonNode& entry : entries) {
         elements.push_back(parseElement(entry, form));
-        if (!names.insert(elements.back().name).second) {
+        if (!names.add(elements.back().name)) {
             failAt(joinPath(entry.path(), "name"),
                    "duplicate name \"" + elements.back().name + "\" among its siblings");
         }

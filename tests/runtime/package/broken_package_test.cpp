@@ -180,6 +180,14 @@ const Broken kBroken[] = {
      "\"walkthrough\" is placed on frame 14 twice (also scenes[3].content[2].name)"},
     {"DuplicateChildName", "arrow", set("/instances/3/children/1/name", "b1"),
      "instances[3].children[1].name", "duplicate name \"b1\" among its siblings"},
+    // A long list of siblings is checked another way than a short one.
+    {"DuplicateNameInALongList", "arrow",
+     [](Json& document) {
+         Json& children = document["instances"][3]["children"];
+         for (int k = 1; k <= 40; ++k) children.push_back({{"name", "extra" + std::to_string(k)}});
+         children.push_back({{"name", "extra35"}});
+     },
+     "instances[3].children[43].name", "duplicate name \"extra35\" among its siblings"},
     {"InstanceInANonGameScene", "arrow", set("/instances/0/scenes/0", "init"),
      "instances[0].scenes[0]", "\"init\" is not a room, zoom view or close-up"},
 
