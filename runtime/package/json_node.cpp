@@ -38,26 +38,39 @@ std::string inQuotes(std::string_view text) {
 }
 
 JsonNode::JsonNode(const JsonValue& value, std::string path)
-    : value_(&value), path_(std::make_shared<const std::string>(std::move(path))) {}
+    : value_(&value),
+      steps_(std::make_shared<const Step>(Step{nullptr, {}, kMember, std::move(path)})) {}
 
-JsonNode::JsonNode(const JsonValue& value, SharedPath parent, std::string_view key,
-                   std::size_t index)
-    : value_(&value), parent_(std::move(parent)), key_(key), index_(index) {}
+JsonNode::JsonNode(const JsonValue& value, Steps before, std::string_view key, std::size_t index)
+    : value_(&value), before_(std::move(before)), key_(key), index_(index) {}
 
-const JsonNode::SharedPath& JsonNode::sharedPath() const {
-    if (!path_) {
-        path_ = std::make_shared<const std::string>(
-            index_ == kMember ? joinPath(*parent_, key_) : indexPath(*parent_, index_));
+const JsonNode::Steps& JsonNode::steps() const {
+    if (!steps_) steps_ = std::make_shared<const Step>(Step{before_, key_, index_, {}});
+    return steps_;
+}
+
+std::string JsonNode::spelled(const Step& last) {
+    std::vector<const Step*> way;
+    for (const Step* step = &last; step; step = step->before.get()) way.push_back(step);
+    std::string path = way.back()->root;
+    for (auto step = way.rbegin() + 1; step != way.rend(); ++step) {
+        if ((*step)->index != kMember) {
+            path.append(1, '[').append(std::to_string((*step)->index)).append(1, ']');
+        } else {
+            if (!path.empty()) path.append(1, '.');
+            path.append((*step)->key);
+        }
     }
-    return path_;
+    return path;
 }
 
 const std::string& JsonNode::path() const {
-    return *sharedPath();
+    if (!path_) path_ = std::make_shared<const std::string>(spelled(*steps()));
+    return *path_;
 }
 
 JsonNode JsonNode::member(std::string_view key, const JsonValue& value) const {
-    return JsonNode(value, sharedPath(), key, kMember);
+    return JsonNode(value, steps(), key, kMember);
 }
 
 bool JsonNode::has(std::string_view key) const {
@@ -141,9 +154,9 @@ std::vector<JsonNode> JsonNode::elements() const {
     const std::span<const JsonValue> values = value_->elements();
     std::vector<JsonNode> result;
     result.reserve(values.size());
-    const SharedPath& path = sharedPath();
+    const Steps& way = steps();
     for (std::size_t i = 0; i < values.size(); ++i)
-        result.push_back(JsonNode(values[i], path, {}, i));
+        result.push_back(JsonNode(values[i], way, {}, i));
     return result;
 }
 

@@ -33,9 +33,9 @@ std::string indexPath(const std::string& path, std::size_t index);
 std::string inQuotes(std::string_view text);
 
 // A JSON value together with its path in the document, with typed access that reports
-// a missing field or a wrong type at that path. A node knows its parent's path and its own
-// key or index, and makes its own path only when it is asked for (a message, or a child
-// that is asked for one): most fields are read without ever needing theirs.
+// a missing field or a wrong type at that path. A node knows the steps that lead to its parent
+// and its own key or index, and spells its path out only when it is asked for (a message):
+// most fields are read without ever needing theirs.
 class JsonNode {
 public:
     JsonNode(const JsonValue& value, std::string path);
@@ -78,18 +78,30 @@ private:
     void expect(bool ok, std::string_view wanted) const;
     [[noreturn]] void failOutOfRange() const;
 
-    using SharedPath = std::shared_ptr<const std::string>;
     static constexpr std::size_t kMember = static_cast<std::size_t>(-1);
 
-    JsonNode(const JsonValue& value, SharedPath parent, std::string_view key, std::size_t index);
-    const SharedPath& sharedPath() const;
+    // One step of the way from a root to a node: the steps before it and its key (`index` is
+    // kMember) or index; a root's step holds the root's path instead.
+    struct Step {
+        std::shared_ptr<const Step> before;
+        std::string_view key;
+        std::size_t index = kMember;
+        std::string root;
+    };
+    using Steps = std::shared_ptr<const Step>;
+
+    JsonNode(const JsonValue& value, Steps before, std::string_view key, std::size_t index);
+    // The way to this node, made when a child first needs it.
+    const Steps& steps() const;
+    static std::string spelled(const Step& last);
 
     const JsonValue* value_;
-    // Until the path is made: the parent's, and the key (`index_` is kMember) or the index.
-    SharedPath parent_;
+    // The way to the parent, and the key or index; for a root, `steps_` alone.
+    Steps before_;
     std::string_view key_;
     std::size_t index_ = kMember;
-    mutable SharedPath path_;
+    mutable Steps steps_;
+    mutable std::shared_ptr<const std::string> path_;
 };
 
 }  // namespace runtime
