@@ -165,52 +165,67 @@ PictureResolver::PictureResolver(const ArtFolders& folders, PictureChecks& check
       checks_(checks) {}
 
 void PictureResolver::resolve(JsonDocument& document) {
-    std::string path;
-    resolveAt(document, document.root(), path);
+    Trail trail;
+    resolveAt(document, document.root(), trail);
 }
 
 void PictureResolver::resolve(Element& element, const std::string& path) {
-    for (platform::Look& look : element.looks)
-        if (!look.svg.empty() && !std::filesystem::path(look.svg).is_absolute())
-            look.svg = resolved(joinPath(path, "svg"), look.svg);
+    std::string problem;
+    for (platform::Look& look : element.looks) {
+        if (look.svg.empty() || std::filesystem::path(look.svg).is_absolute()) continue;
+        const std::string* whole = wholePathOf(look.svg, problem);
+        if (!whole) failAt(joinPath(path, "svg"), problem);
+        look.svg = *whole;
+    }
     for (Element& child : element.children) resolve(child, joinPath(path, child.name));
 }
 
-// Where the picture `name` at the field `path` is; a plain file name in a whole, normal folder
-// needs no further normalising.
-PictureResolver::Place PictureResolver::placeOf(const std::string& path,
-                                                std::string_view name) const {
+std::string PictureResolver::Trail::spelled() const {
+    std::string path;
+    for (const Step& step : steps_)
+        path = step.index == kMember ? joinPath(path, step.key) : indexPath(path, step.index);
+    return path;
+}
+
+// Where the picture `name` is; a plain file name in a whole, normal folder needs no further
+// normalising.
+std::optional<PictureResolver::Place> PictureResolver::placeOf(std::string_view name) const {
     if (name.starts_with(kSharedPrefix)) {
         const std::string_view file = name.substr(kSharedPrefix.size());
         if (plainFileName(file))
-            return {&openSharedFolder_, std::string(file), sharedFolder_ + std::string(file)};
+            return Place{&openSharedFolder_, std::string(file), sharedFolder_ + std::string(file)};
     } else if (plainFileName(name)) {
-        return {&openLevelFolder_, std::string(name), levelFolder_ + std::string(name)};
+        return Place{&openLevelFolder_, std::string(name), levelFolder_ + std::string(name)};
     }
-    failAt(path, "the picture " + inQuotes(name) +
-                     " must be a file name ending in .svg, or shared/ and one");
+    return std::nullopt;
 }
 
-const std::string& PictureResolver::resolved(const std::string& path, std::string_view name) {
+const std::string* PictureResolver::wholePathOf(std::string_view name, std::string& problem) {
     const auto seen = resolved_.find(name);
-    if (seen != resolved_.end()) return seen->second;
-    Place place = placeOf(path, name);
-    const PictureVerdict verdict = checks_.check(place.folder->file(place.name, place.whole));
-    if (verdict.fault != PictureFault::None) failAt(path, pictureProblem(name, verdict));
-    return resolved_.emplace(name, std::move(place.whole)).first->second;
+    if (seen != resolved_.end()) return &seen->second;
+    std::optional<Place> place = placeOf(name);
+    if (!place) {
+        problem = "the picture " + inQuotes(name) +
+                  " must be a file name ending in .svg, or shared/ and one";
+        return nullptr;
+    }
+    const PictureVerdict verdict = checks_.check(place->folder->file(place->name, place->whole));
+    if (verdict.fault != PictureFault::None) {
+        problem = pictureProblem(name, verdict);
+        return nullptr;
+    }
+    return &resolved_.emplace(name, std::move(place->whole)).first->second;
 }
 
-// `path` is the path of `value`, grown and cut back in place as the walk goes down and up:
-// a path is only made into a message's string where a picture is named.
-void PictureResolver::resolveAt(JsonDocument& document, const JsonValue& value, std::string& path) {
-    const std::size_t length = path.size();
+// The walk keeps the way it went down as a trail, turned into a path only for a message.
+void PictureResolver::resolveAt(JsonDocument& document, const JsonValue& value, Trail& trail) {
     if (value.isArray()) {
         const std::span<const JsonValue> elements = value.elements();
         for (std::size_t i = 0; i < elements.size(); ++i) {
             if (!elements[i].isArray() && !elements[i].isObject()) continue;
-            path.append(1, '[').append(std::to_string(i)).append(1, ']');
-            resolveAt(document, elements[i], path);
-            path.resize(length);
+            trail.enter(i);
+            resolveAt(document, elements[i], trail);
+            trail.leave();
         }
         return;
     }
@@ -220,30 +235,35 @@ void PictureResolver::resolveAt(JsonDocument& document, const JsonValue& value, 
         // An empty name takes the picture away, as a frame may.
         if (picture ? child.string().empty() : !pictures && !child.isArray() && !child.isObject())
             continue;
-        if (length > 0) path.append(1, '.');
-        path.append(key);
+        trail.enter(key);
         if (pictures) {
-            resolveList(document, child, path);
+            resolveList(document, child, trail);
         } else if (picture) {
-            document.replaceString(child, resolved(path, child.string()));
+            resolveName(document, child, trail);
         } else {
-            resolveAt(document, child, path);
+            resolveAt(document, child, trail);
         }
-        path.resize(length);
+        trail.leave();
     }
 }
 
 // A clip's faces ("svgs"): one picture per frame; an empty name leaves its frame without one.
-void PictureResolver::resolveList(JsonDocument& document, const JsonValue& list,
-                                  std::string& path) {
-    const std::size_t length = path.size();
+void PictureResolver::resolveList(JsonDocument& document, const JsonValue& list, Trail& trail) {
     const std::span<const JsonValue> names = list.elements();
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (!names[i].isString() || names[i].string().empty()) continue;
-        path.append(1, '[').append(std::to_string(i)).append(1, ']');
-        document.replaceString(names[i], resolved(path, names[i].string()));
-        path.resize(length);
+        trail.enter(i);
+        resolveName(document, names[i], trail);
+        trail.leave();
     }
+}
+
+void PictureResolver::resolveName(JsonDocument& document, const JsonValue& name,
+                                  const Trail& trail) {
+    std::string problem;
+    const std::string* whole = wholePathOf(name.string(), problem);
+    if (!whole) failAt(trail.spelled(), problem);
+    document.replaceString(name, *whole);
 }
 
 std::string svgProblem(std::string_view text) {

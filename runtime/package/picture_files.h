@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,10 +47,30 @@ private:
         std::string whole;  // the file's whole path
     };
 
-    const std::string& resolved(const std::string& path, std::string_view name);
-    Place placeOf(const std::string& path, std::string_view name) const;
-    void resolveAt(JsonDocument& document, const JsonValue& value, std::string& path);
-    void resolveList(JsonDocument& document, const JsonValue& list, std::string& path);
+    // The way from the document to the value the walk is at, spelled out only for a message.
+    class Trail {
+    public:
+        void enter(std::string_view key) { steps_.push_back({key, kMember}); }
+        void enter(std::size_t index) { steps_.push_back({{}, index}); }
+        void leave() { steps_.pop_back(); }
+        std::string spelled() const;
+
+    private:
+        static constexpr std::size_t kMember = static_cast<std::size_t>(-1);
+        struct Step {
+            std::string_view key;
+            std::size_t index;
+        };
+        std::vector<Step> steps_;
+    };
+
+    // The whole path of the picture `name`; null, with the problem said, for one that cannot
+    // be used.
+    const std::string* wholePathOf(std::string_view name, std::string& problem);
+    std::optional<Place> placeOf(std::string_view name) const;
+    void resolveAt(JsonDocument& document, const JsonValue& value, Trail& trail);
+    void resolveList(JsonDocument& document, const JsonValue& list, Trail& trail);
+    void resolveName(JsonDocument& document, const JsonValue& name, const Trail& trail);
 
     // Whole and lexically normal: the pictures are found whatever folder the game runs in.
     std::string levelFolder_;
