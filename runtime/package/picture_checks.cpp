@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "runtime/package/picture_files.h"
+#include "runtime/package/svg_check.h"
 
 namespace runtime {
 

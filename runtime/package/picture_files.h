@@ -60,7 +60,4 @@ private:
     std::unordered_map<std::string, std::string> resolved_;  // the paths of the names seen
 };
 
-// Empty when `text` is a whole SVG document with a size, else what is wrong with it.
-std::string svgProblem(std::string_view text);
-
 }  // namespace runtime

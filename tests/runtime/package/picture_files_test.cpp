@@ -9,6 +9,7 @@
 #include "fixture_catalog.h"
 #include "runtime/package/json_node.h"
 #include "runtime/package/package_loader.h"
+#include "runtime/package/svg_check.h"
 
 namespace runtime {
 namespace {
