@@ -60,8 +60,8 @@ ArtFolders artFoldersFor(const std::filesystem::path& packageFile) {
 PictureResolver::PictureResolver(const ArtFolders& folders, PictureChecks& checks)
     : levelFolder_(wholeFolder(folders.level)),
       sharedFolder_(wholeFolder(folders.shared)),
-      openLevelFolder_(levelFolder_),
-      openSharedFolder_(sharedFolder_),
+      openLevelFolder_(levelFolder_, checks),
+      openSharedFolder_(sharedFolder_, checks),
       checks_(checks) {}
 
 void PictureResolver::resolve(nlohmann::json& document) {
