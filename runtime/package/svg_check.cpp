@@ -13,7 +13,8 @@ public:
 
     std::string problem() {
         while (at_ < text_.size()) {
-            const std::size_t open = text_.find('<', at_);
+            // Tags mostly follow one another straight away.
+            const std::size_t open = text_[at_] == '<' ? at_ : text_.find('<', at_);
             if (open == std::string_view::npos) break;
             at_ = open;
             const std::string fault = readMarkup();
@@ -59,6 +60,10 @@ private:
     // The '>' that ends the tag whose attributes start at `from`, passing over any in quoted
     // values; npos when the text ends first.
     std::size_t tagEnd(std::size_t from) const {
+        // Most tags quote only with '"' and hold no '>' in a value: their first '>' ends them.
+        const std::size_t first = text_.find('>', from);
+        if (first == std::string_view::npos) return first;
+        if (valuesClosedInDoubleQuotes(text_.substr(from, first - from))) return first;
         for (;;) {
             std::size_t found = from;
             while (found < text_.size() && text_[found] != '>' && text_[found] != '"' &&
@@ -70,6 +75,18 @@ private:
             if (closed == std::string_view::npos) return closed;
             from = closed + 1;
         }
+    }
+
+    // Whether `attributes` quote with '"' alone and close every quote they open. One pass
+    // without a branch per character, which the compiler makes into vector steps.
+    static bool valuesClosedInDoubleQuotes(std::string_view attributes) {
+        unsigned char quotes = 0;  // counted modulo 256: only whether it is even tells
+        bool apostrophe = false;
+        for (const char c : attributes) {
+            quotes += c == '"';
+            apostrophe |= c == '\'';
+        }
+        return quotes % 2 == 0 && !apostrophe;
     }
 
     static bool isNameEnd(char c) {
