@@ -20,18 +20,28 @@ constexpr std::size_t kKeptTextBytes = 1u << 20;
 
 class OpenFile {
 public:
-    explicit OpenFile(const PictureFile& file)
-        // Without O_NONBLOCK, opening a named pipe waits for a writer that never comes.
-        : fd_(::openat(file.folder, file.name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {}
+    explicit OpenFile(const PictureFile& file) : fd_(openAt(file, O_NOFOLLOW)) {
+        linked_ = fd_ < 0 && errno == ELOOP;
+        if (linked_) fd_ = openAt(file, 0);
+    }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() {
         if (fd_ >= 0) ::close(fd_);
     }
     int fd() const { return fd_; }
+    // Whether the name is a link to the file, which may then lie in a folder not watched.
+    bool linked() const { return linked_; }
 
 private:
+    static int openAt(const PictureFile& file, int flags) {
+        // Without O_NONBLOCK, opening a named pipe waits for a writer that never comes.
+        return ::openat(file.folder, file.name,
+                        O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | flags);
+    }
+
     int fd_;
+    bool linked_ = false;
 };
 
 bool statusOf(const PictureFile& file, struct stat& status) {
@@ -159,9 +169,10 @@ PictureChecks::Identity PictureChecks::identityOf(const struct stat& status) {
             static_cast<std::int64_t>(status.st_mtim.tv_nsec)};
 }
 
-// A file with another name may be written through it in a folder not watched.
-int PictureChecks::watchOver(const PictureFile& file, const struct stat& status) {
-    return status.st_nlink == 1 ? file.watch : -1;
+// A file reached through a link, or with a second name, may be written in a folder that is not
+// watched.
+int PictureChecks::watchOver(const PictureFile& file, bool linked, const struct stat& status) {
+    return !linked && status.st_nlink == 1 ? file.watch : -1;
 }
 
 PictureVerdict PictureChecks::verdictOf(const std::string& svgProblem) {
@@ -171,13 +182,11 @@ PictureVerdict PictureChecks::verdictOf(const std::string& svgProblem) {
 PictureVerdict PictureChecks::check(const PictureFile& file) {
     const auto found = known_.find(file.whole);
     if (found != known_.end()) {
-        Known& known = found->second;
+        const Known& known = found->second;
         if (known.watch >= 0 && known.watch == file.watch) return verdictOf(known.svgProblem);
         struct stat status {};
-        if (statusOf(file, status) && identityOf(status) == known.identity) {
-            known.watch = watchOver(file, status);
+        if (statusOf(file, status) && identityOf(status) == known.identity)
             return verdictOf(known.svgProblem);
-        }
     }
     return read(file);
 }
@@ -195,7 +204,8 @@ PictureVerdict PictureChecks::read(const PictureFile& file) {
     if (!readWhole(open.fd(), identity.size, text_)) return {PictureFault::Unreadable, {}};
     std::string problem = svgProblem(text_);
     if (text_.size() > kKeptTextBytes) std::string().swap(text_);
-    known_.insert_or_assign(file.whole, Known{identity, problem, watchOver(file, status)});
+    known_.insert_or_assign(file.whole,
+                            Known{identity, problem, watchOver(file, open.linked(), status)});
     return verdictOf(problem);
 }
 

@@ -51,18 +51,18 @@ private:
 // Remembers what was found in the picture files read before, so that a level opened again
 // reads only the pictures that changed. The kernel reports every change in the folders it
 // watches, so a known file there is taken as it was without looking at it again. Where no
-// watch can be had, and for a file with more than one name (it may be written through a name
-// in a folder not watched), a file counts as unchanged while its device, inode, size and
-// modification time are; that time is as fine as the file system keeps it, so an edit that
-// keeps the size within that moment goes unseen until the next one.
+// watch can be had, and for a file reached through a link or with more than one name (it may
+// be written in a folder not watched), a file counts as unchanged while its device, inode,
+// size and modification time are; that time is as fine as the file system keeps it, so an
+// edit that keeps the size within that moment goes unseen until the next one.
 class PictureChecks {
 public:
     // FolderWatch::Use::None looks at the status of every known file on every load.
     explicit PictureChecks(FolderWatch::Use watch = FolderWatch::Use::Kernel);
 
-    // Looks at the file: nothing to do when it is known and no change was reported in its
-    // watched folder, one status query when it is known in a folder not watched, else a read
-    // and a check of its text.
+    // Looks at the file: nothing to do when it is known and the watch over its folder
+    // reported no change to it, one status query when it is known otherwise, else a read and
+    // a check of its text.
     PictureVerdict check(const PictureFile& file);
 
 private:
@@ -102,7 +102,7 @@ private:
     void forgetEverything();
 
     static Identity identityOf(const struct stat& status);
-    static int watchOver(const PictureFile& file, const struct stat& status);
+    static int watchOver(const PictureFile& file, bool linked, const struct stat& status);
     static PictureVerdict verdictOf(const std::string& svgProblem);
     PictureVerdict read(const PictureFile& file);
 

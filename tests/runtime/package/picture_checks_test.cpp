@@ -144,6 +144,17 @@ TEST_P(PictureChecksTest, AFileWithASecondNameIsSeenWrittenThroughIt) {
     EXPECT_EQ(describe(load("door.svg")), "not svg: it ends before <g> is closed");
 }
 
+// A link's target is written in the target's folder.
+TEST_P(PictureChecksTest, APictureLinkedToAFileElsewhereIsSeenChangedThere) {
+    fs::create_directories(root / "elsewhere");
+    write(root / "elsewhere" / "window.svg", kPicture);
+    fs::create_symlink(root / "elsewhere" / "window.svg", art / "window.svg");
+    EXPECT_EQ(describe(load("window.svg")), "fine");
+    EXPECT_EQ(describe(load("window.svg")), "fine");
+    write(root / "elsewhere" / "window.svg", kTorn);
+    EXPECT_EQ(describe(load("window.svg")), "not svg: it ends before <g> is closed");
+}
+
 // Two paths to one folder share its watch: a change is seen through both.
 TEST_P(PictureChecksTest, AFolderReachedByTwoPathsIsSeenChangedThroughBoth) {
     const fs::path alias = root / "alias";
