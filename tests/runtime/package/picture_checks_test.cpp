@@ -173,12 +173,13 @@ TEST_P(PictureChecksTest, AnArtFolderMadeAfterALoadIsLookedInto) {
     EXPECT_EQ(describe(load("door.svg", root / "none")), "fine");
 }
 
+const char* nameOf(FolderWatch::Use use) {
+    return use == FolderWatch::Use::Kernel ? "Watched" : "StatusOnly";
+}
+
 INSTANTIATE_TEST_SUITE_P(WatchedAndNot, PictureChecksTest,
                          ::testing::Values(FolderWatch::Use::Kernel, FolderWatch::Use::None),
-                         [](const auto& info) {
-                             return info.param == FolderWatch::Use::Kernel ? "Watched"
-                                                                           : "StatusOnly";
-                         });
+                         [](const auto& info) { return nameOf(info.param); });
 
 // An edit that keeps a file's size and modification time leaves its status as it was; the
 // kernel's watch still reports it.
@@ -206,4 +207,10 @@ TEST(PictureChecksWatched, AnEditThatKeepsSizeAndTimeIsSeen) {
 }
 
 }  // namespace
+
+// Names the way a failing test was run in its message.
+void PrintTo(FolderWatch::Use use, std::ostream* out) {
+    *out << nameOf(use);
+}
+
 }  // namespace runtime
