@@ -78,15 +78,16 @@ private:
     }
 
     // Whether `attributes` quote with '"' alone and close every quote they open. One pass
-    // without a branch per character, which the compiler makes into vector steps.
+    // without a branch per character, in bytes rather than a count and a bool, which both
+    // compilers make into vector steps.
     static bool valuesClosedInDoubleQuotes(std::string_view attributes) {
-        unsigned char quotes = 0;  // counted modulo 256: only whether it is even tells
-        bool apostrophe = false;
+        unsigned char oddQuotes = 0;
+        unsigned char apostrophe = 0;
         for (const char c : attributes) {
-            quotes += c == '"';
-            apostrophe |= c == '\'';
+            oddQuotes ^= static_cast<unsigned char>(c == '"');
+            apostrophe |= static_cast<unsigned char>(c == '\'');
         }
-        return quotes % 2 == 0 && !apostrophe;
+        return oddQuotes == 0 && apostrophe == 0;
     }
 
     static bool isNameEnd(char c) {
