@@ -63,7 +63,8 @@ LoadResult loadPackageFile(const std::filesystem::path& path, const KindCatalog&
 }
 
 LoadResult loadPackageFile(const std::filesystem::path& path, const KindCatalog& kinds) {
-    PictureChecks pictures;
+    // No later load asks what changed, and ending a watch costs the kernel a pause.
+    PictureChecks pictures(FolderWatch::Use::None);
     return loadPackageFile(path, kinds, pictures);
 }
 

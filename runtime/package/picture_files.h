@@ -89,7 +89,4 @@ private:
     std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> resolved_;
 };
 
-// Empty when `text` is a whole SVG document with a size, else what is wrong with it.
-std::string svgProblem(std::string_view text);
-
 }  // namespace runtime

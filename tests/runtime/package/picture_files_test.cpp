@@ -11,6 +11,7 @@
 #include "nlohmann_bridge.h"
 #include "runtime/package/json_node.h"
 #include "runtime/package/package_loader.h"
+#include "runtime/package/svg_check.h"
 
 namespace runtime {
 namespace {
@@ -30,6 +31,8 @@ TEST(SvgProblem, NamesWhatIsWrongWithTheFile) {
          "transform=\"rotate(3)\"><path d=\"M0 0L4 4\"/></g></svg>\n",
          ""},
         {"<svg viewBox='0 0 4 4'><text>a &gt; b</text></svg>", ""},
+        {"<svg viewBox=\"0 0 4 4\"><rect id=\"a>b\"/><g id=\"/>\"></g></svg>", ""},
+        {"<svg viewBox='0 0 4 4'><rect id='a>b' title=\"it's\"/></svg>", ""},
         {"", "no svg element"},
         {"just some words", "no svg element"},
         {"<html><body/></html>", "first element is <html>"},
