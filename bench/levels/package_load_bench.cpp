@@ -1,12 +1,15 @@
 // Opening each level package as the shell does: the file read, the JSON parse, the format 2
 // forms, every picture the package names looked for and checked, the derived flags and every
 // check with the game's kinds. The target is at most 1.5 ms per level (a release build), for
-// a level opened again (BM_Load); the first opening also reads every picture file.
+// a level opened again (BM_Load: the shell's picture checks watch the art folders from the
+// second opening on, so a picture file is looked at only when it changed). The first opening
+// also reads every picture file (BM_FirstLoad); the second looks at the status of each
+// (BM_SecondLoad).
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "app/kinds_catalog.h"
@@ -39,20 +42,14 @@ void loadLevel(benchmark::State& state, const Level& level, bool reopened) {
     const runtime::KindRegistry kinds = app::gameKinds();
     runtime::PictureChecks known;
     for (auto _ : state) {
-        std::optional<runtime::PictureChecks> fresh(std::in_place);
+        runtime::PictureChecks fresh;
         runtime::LoadResult result =
-            runtime::loadPackageFile(path, kinds, reopened ? known : *fresh);
+            runtime::loadPackageFile(path, kinds, reopened ? known : fresh);
         if (!result.ok()) {
             state.SkipWithError(result.error().message().c_str());
             return;
         }
         benchmark::DoNotOptimize(result);
-        // The shell keeps its checks, and their folder watches, until the game ends: ending
-        // them (a wait of some tenths of a millisecond in the kernel) is no part of opening a
-        // level.
-        state.PauseTiming();
-        fresh.reset();
-        state.ResumeTiming();
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
@@ -73,10 +70,34 @@ void loadText(benchmark::State& state, const Level& level) {
     }
 }
 
+// The second opening alone: the first is made and the checks ended outside the timing (the
+// shell ends them with the game).
+void loadSecondTime(benchmark::State& state, const Level& level) {
+    const std::filesystem::path path = packagePath(level);
+    const runtime::KindRegistry kinds = app::gameKinds();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto checks = std::make_unique<runtime::PictureChecks>();
+        runtime::loadPackageFile(path, kinds, *checks);
+        state.ResumeTiming();
+        runtime::LoadResult result = runtime::loadPackageFile(path, kinds, *checks);
+        if (!result.ok()) {
+            state.SkipWithError(result.error().message().c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(result);
+        state.PauseTiming();
+        checks.reset();
+        state.ResumeTiming();
+    }
+}
+
 void registerLevels() {
     for (const Level& level : kLevels) {
         const std::string name = std::filesystem::path(level.file).stem().string();
         benchmark::RegisterBenchmark(("BM_FirstLoad/" + name).c_str(), loadLevel, level, false)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_SecondLoad/" + name).c_str(), loadSecondTime, level)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_Load/" + name).c_str(), loadLevel, level, true)
             ->Unit(benchmark::kMicrosecond);

@@ -21,8 +21,7 @@ constexpr std::size_t kReadBytes = 16 * (sizeof(inotify_event) + NAME_MAX + 1);
 
 }  // namespace
 
-FolderWatch::FolderWatch(Use use)
-    : fd_(use == Use::Kernel ? ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC) : -1) {}
+FolderWatch::FolderWatch(Use use) : use_(use) {}
 
 FolderWatch::~FolderWatch() {
     close();
@@ -34,6 +33,11 @@ void FolderWatch::close() {
 }
 
 int FolderWatch::watch(const std::string& path) {
+    if (use_ == Use::Kernel && fd_ < 0) {
+        fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        // Asked once: a kernel that refused goes on being looked at through file status.
+        use_ = Use::None;
+    }
     if (fd_ < 0) return -1;
     // IN_ONLYDIR: a path that has come to name a file is not watched as a folder.
     return ::inotify_add_watch(fd_, path.c_str(), kFileChanges | kFolderChanges | IN_ONLYDIR);

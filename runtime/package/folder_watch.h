@@ -19,8 +19,10 @@ struct FolderEvent {
     std::string_view name;  // for File
 };
 
-// The kernel's notification of changes in folders (inotify), read without ever waiting.
-// Without it (a kernel that has none, no descriptor left) no folder can be watched.
+// The kernel's notification of changes in folders (inotify), read without ever waiting, and
+// asked for only when the first folder is watched: ending it waits on the kernel (some
+// milliseconds). Without it (a kernel that has none, no descriptor left) no folder can be
+// watched.
 class FolderWatch {
 public:
     enum class Use { Kernel, None };
@@ -43,7 +45,8 @@ private:
     void close();
     static FolderEvent eventOf(int watch, std::uint32_t mask, std::string_view name);
 
-    int fd_;
+    Use use_;
+    int fd_ = -1;
 };
 
 }  // namespace runtime

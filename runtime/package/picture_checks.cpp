@@ -48,6 +48,12 @@ bool statusOf(const PictureFile& file, struct stat& status) {
     return ::fstatat(file.folder, file.name, &status, 0) == 0 && S_ISREG(status.st_mode);
 }
 
+bool isLink(const PictureFile& file) {
+    struct stat own {};
+    return ::fstatat(file.folder, file.name, &own, AT_SYMLINK_NOFOLLOW) != 0 ||
+           S_ISLNK(own.st_mode);
+}
+
 // The text of an open regular file of `size` bytes, as its status gave them: reading stops
 // there, so a file that grows meanwhile is checked as it was.
 bool readWhole(int fd, std::uintmax_t size, std::string& text) {
@@ -92,7 +98,11 @@ int PictureChecks::enter(const std::string& path, int fd) {
     takeNews();
     struct stat opened {};
     if (fd < 0 || ::fstat(fd, &opened) != 0) return -1;
-    Folder& folder = folders_[path];
+    // A folder is watched from the second load that looks into it on: a program that opens a
+    // level once has no watch to end.
+    const auto [entry, first] = folders_.try_emplace(path);
+    if (first) return -1;
+    Folder& folder = entry->second;
     if (folder.watch >= 0 && folder.isAt(opened)) return folder.watch;
     // Not watched yet, or the path names another folder now (one above it was moved, say).
     forgetFolder(path, folder);
@@ -182,11 +192,15 @@ PictureVerdict PictureChecks::verdictOf(const std::string& svgProblem) {
 PictureVerdict PictureChecks::check(const PictureFile& file) {
     const auto found = known_.find(file.whole);
     if (found != known_.end()) {
-        const Known& known = found->second;
+        Known& known = found->second;
         if (known.watch >= 0 && known.watch == file.watch) return verdictOf(known.svgProblem);
         struct stat status {};
-        if (statusOf(file, status) && identityOf(status) == known.identity)
+        if (statusOf(file, status) && identityOf(status) == known.identity) {
+            // Unchanged since it was read, and its folder now watched: from here on the
+            // watch reports what happens to it.
+            if (file.watch >= 0) known.watch = watchOver(file, isLink(file), status);
             return verdictOf(known.svgProblem);
+        }
     }
     return read(file);
 }

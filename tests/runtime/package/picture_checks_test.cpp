@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(WatchedAndNot, PictureChecksTest,
                          [](const auto& info) { return nameOf(info.param); });
 
 // An edit that keeps a file's size and modification time leaves its status as it was; the
-// kernel's watch still reports it.
+// kernel's watch, set from the folder's second load on, still reports it.
 TEST(PictureChecksWatched, AnEditThatKeepsSizeAndTimeIsSeen) {
     const fs::path art =
         fs::temp_directory_path() / ("picture_checks_kept_time_" + std::to_string(::getpid()));
@@ -197,6 +197,7 @@ TEST(PictureChecksWatched, AnEditThatKeepsSizeAndTimeIsSeen) {
         const OpenFolder open(path, checks);
         return describe(checks.check(open.file("door.svg", whole)));
     };
+    EXPECT_EQ(load(), "fine");
     EXPECT_EQ(load(), "fine");
     std::string broken = kPicture;
     broken.replace(broken.find("</svg>"), 6, "</svx>");
