@@ -20,6 +20,7 @@ void Container::addChildAt(DisplayPtr child, std::size_t index) {
     if (child->parent_) child->parent_->removeChild(child.get());
     child->parent_ = this;
     child->leftDisplayList_ = false;
+    addFrameWork(child->frameWork_);
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<long>(index), std::move(child));
 }
@@ -32,6 +33,7 @@ DisplayPtr Container::removeChild(DisplayObject* child) {
     children_.erase(it);
     removed->parent_ = nullptr;
     removed->leftDisplayList_ = true;
+    addFrameWork(-removed->frameWork_);
     return removed;
 }
 

@@ -95,14 +95,26 @@ Rect DisplayObject::localBounds() const {
     return ownBounds();
 }
 
+void DisplayObject::addFrameWork(int delta) {
+    for (DisplayObject* node = this; node; node = node->parent_) node->frameWork_ += delta;
+}
+
+void DisplayObject::noteFrameListeners(bool hadFrameListeners) {
+    const bool has = hasListeners(EventType::EnterFrame);
+    if (has != hadFrameListeners) addFrameWork(has ? 1 : -1);
+}
+
 void DisplayObject::addListener(EventType type, std::string key, Handler handler) {
     if (hasListener(type, key)) return;
+    const bool hadFrameListeners = hasListeners(EventType::EnterFrame);
     listeners_.push_back(
         std::make_shared<Listener>(Listener{type, std::move(key), std::move(handler), true}));
     ++activeListeners_[static_cast<std::size_t>(type)];
+    noteFrameListeners(hadFrameListeners);
 }
 
 void DisplayObject::removeListener(EventType type, std::string_view key) {
+    const bool hadFrameListeners = hasListeners(EventType::EnterFrame);
     for (auto& listener : listeners_) {
         if (listener->active && listener->type == type && listener->key == key) {
             listener->active = false;
@@ -110,6 +122,7 @@ void DisplayObject::removeListener(EventType type, std::string_view key) {
             --activeListeners_[static_cast<std::size_t>(type)];
         }
     }
+    noteFrameListeners(hadFrameListeners);
     if (dispatchDepth_ == 0) compactListeners();
 }
 
@@ -129,8 +142,10 @@ std::size_t DisplayObject::listenerCount() const {
 }
 
 void DisplayObject::removeAllListeners() {
+    const bool hadFrameListeners = hasListeners(EventType::EnterFrame);
     for (auto& listener : listeners_) listener->active = false;
     activeListeners_.fill(0);
+    noteFrameListeners(hadFrameListeners);
     listenersDirty_ = true;
     if (dispatchDepth_ == 0) compactListeners();
 }

@@ -114,8 +114,12 @@ public:
 protected:
     // For objects whose art is their whole box (text fields), whatever their look says.
     void setAlwaysHasArea() { alwaysHasArea_ = true; }
+    // This object starts or stops being frame work of its own (a clip that plays), for this
+    // subtree's count and its ancestors'.
+    void addFrameWork(int delta);
 
 private:
+    friend class Clip;
     friend class Container;
     friend class Stage;
 
@@ -126,6 +130,7 @@ private:
         bool active;
     };
     void compactListeners();
+    void noteFrameListeners(bool hadFrameListeners);
 
     std::string name_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
@@ -144,10 +149,18 @@ private:
     std::array<int, kEventTypeCount> activeListeners_{};
     int dispatchDepth_ = 0;
     bool listenersDirty_ = false;
+    // How many objects of this subtree, this one included, the frame tick has work for:
+    // playing clips and listeners of the per-frame event. The tick passes by subtrees that
+    // have none instead of walking the whole tree.
+    int frameWork_ = 0;
 
     Container* parent_ = nullptr;
     Container* container_ = nullptr;  // this object as a Container, if it is one
     Stage* asStage_ = nullptr;        // this object as a Stage, if it is one
+    // The timeline placement that built this object, so that its clip finds the object's
+    // depth rank without a search (checked against the placement before it is believed).
+    const Clip* placedBy_ = nullptr;
+    std::size_t placementIndex_ = 0;
     bool leftDisplayList_ = false;
 };
 

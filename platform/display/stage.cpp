@@ -192,6 +192,7 @@ bool Stage::wantsHandCursor() const {
 }
 
 void Stage::collectFrameWork(DisplayObject& object) {
+    if (object.frameWork_ == 0) return;
     if (&object != this && object.hasListeners(EventType::EnterFrame))
         if (DisplayPtr held = object.self()) frameListeners_.push_back(std::move(held));
     if (Clip* clip = object.asClip(); clip && clip->isPlaying())
