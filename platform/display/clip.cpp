@@ -49,16 +49,20 @@ void Clip::placeChild(DisplayPtr child) {
     }
 }
 
-void Clip::setFrameLooks(std::vector<Look> looks) {
+void Clip::setFrameLooks(std::shared_ptr<const std::vector<Look>> looks) {
     frameLooks_ = std::move(looks);
     applyFrameLook();
 }
 
+void Clip::setFrameLooks(std::vector<Look> looks) {
+    setFrameLooks(std::make_shared<const std::vector<Look>>(std::move(looks)));
+}
+
 void Clip::applyFrameLook() {
-    if (frameLooks_.empty()) return;
+    if (!frameLooks_ || frameLooks_->empty()) return;
     const auto index =
-        std::min<std::size_t>(static_cast<std::size_t>(currentFrame_), frameLooks_.size());
-    look() = frameLooks_[index - 1];
+        std::min<std::size_t>(static_cast<std::size_t>(currentFrame_), frameLooks_->size());
+    shareLook(std::shared_ptr<const Look>(frameLooks_, &(*frameLooks_)[index - 1]));
 }
 
 const std::string& Clip::currentLabel() const {

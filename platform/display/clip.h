@@ -33,6 +33,8 @@ public:
     // like any placed child, and stays for the clip's whole life.
     void placeChild(DisplayPtr child);
     // Keyframe art: frame k shows looks[k - 1], frames past the last look keep the last one.
+    // The list is shared, not copied: every clip built from one package element shows it.
+    void setFrameLooks(std::shared_ptr<const std::vector<Look>> looks);
     void setFrameLooks(std::vector<Look> looks);
 
     int currentFrame() const { return currentFrame_; }
@@ -105,7 +107,7 @@ private:
     std::map<int, std::string> labels_;
     std::map<int, Script> scripts_;
     std::vector<Placement> placements_;
-    std::vector<Look> frameLooks_;
+    std::shared_ptr<const std::vector<Look>> frameLooks_;
 };
 
 using ClipPtr = std::shared_ptr<Clip>;

@@ -30,7 +30,34 @@ const char* eventTypeName(EventType type) {
     return "?";
 }
 
-DisplayObject::DisplayObject(std::string name) : name_(std::move(name)) {}
+namespace {
+
+// The look of an object nobody gave one; shared by all of them, never changed.
+const std::shared_ptr<const Look>& noLook() {
+    static const std::shared_ptr<const Look> none = std::make_shared<const Look>();
+    return none;
+}
+
+}  // namespace
+
+DisplayObject::DisplayObject(std::string name) : name_(std::move(name)), look_(noLook()) {}
+
+Look& DisplayObject::look() {
+    if (!ownLook_) setLook(*look_);
+    return *ownLook_;
+}
+
+void DisplayObject::setLook(Look look) {
+    auto own = std::make_shared<Look>(std::move(look));
+    ownLook_ = own.get();
+    look_ = std::move(own);
+}
+
+void DisplayObject::shareLook(std::shared_ptr<const Look> look) {
+    if (!look) return;
+    look_ = std::move(look);
+    ownLook_ = nullptr;
+}
 
 double DisplayObject::width() const {
     return localBounds().width * std::abs(scaleX_);

@@ -60,9 +60,13 @@ public:
     bool handCursor() const { return handCursor_; }
     void setHandCursor(bool on) { handCursor_ = on; }
 
-    const Look& look() const { return look_; }
-    Look& look() { return look_; }
-    void setLook(Look look) { look_ = std::move(look); }
+    const Look& look() const { return *look_; }
+    // The look to change: an object showing a shared look takes a copy of its own first.
+    Look& look();
+    void setLook(Look look);
+    // Shows a look that others show too (a timeline's keyframe art, the package's looks):
+    // nothing is copied unless this object changes it.
+    void shareLook(std::shared_ptr<const Look> look);
     const std::vector<GlowFilter>& filters() const { return filters_; }
     void setFilters(std::vector<GlowFilter> filters) { filters_ = std::move(filters); }
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
@@ -90,8 +94,8 @@ public:
 
     // The object's own art in local coordinates (empty for a bare container). Not virtual:
     // hit tests call these for every object under the pointer.
-    Rect ownBounds() const { return hasOwnArea() ? look_.box : Rect{}; }
-    bool hasOwnArea() const { return alwaysHasArea_ || look_.hasArea(); }
+    Rect ownBounds() const { return hasOwnArea() ? look_->box : Rect{}; }
+    bool hasOwnArea() const { return alwaysHasArea_ || look_->hasArea(); }
     // Own art and every descendant, hidden ones included, in local coordinates.
     virtual Rect localBounds() const;
     Rect stageBounds() const { return stageMatrix().applyToRect(localBounds()); }
@@ -140,7 +144,8 @@ private:
     bool handCursor_ = false;
     bool motionBlur_ = false;
     bool alwaysHasArea_ = false;
-    Look look_;
+    std::shared_ptr<const Look> look_;  // never null
+    Look* ownLook_ = nullptr;           // look_, while this object alone may change it
     std::vector<GlowFilter> filters_;
     std::shared_ptr<DisplayObject> mask_;
     std::vector<std::pair<std::string, double>> fields_;
