@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/display/stage.h"
+
 namespace platform {
 
 Container::~Container() {
@@ -23,6 +25,7 @@ void Container::addChildAt(DisplayPtr child, std::size_t index) {
     addFrameWork(child->frameWork_);
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<long>(index), std::move(child));
+    noteLayoutChange();
 }
 
 DisplayPtr Container::removeChild(DisplayObject* child) {
@@ -34,6 +37,7 @@ DisplayPtr Container::removeChild(DisplayObject* child) {
     removed->parent_ = nullptr;
     removed->leftDisplayList_ = true;
     addFrameWork(-removed->frameWork_);
+    noteLayoutChange();
     return removed;
 }
 
@@ -78,6 +82,7 @@ void Container::setChildIndex(DisplayObject* child, std::size_t index) {
     children_.erase(children_.begin() + from);
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<long>(index), std::move(keep));
+    noteLayoutChange();
 }
 
 Rect Container::localBounds() const {

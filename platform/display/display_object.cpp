@@ -44,6 +44,8 @@ DisplayObject::DisplayObject(std::string name) : name_(std::move(name)), look_(n
 
 Look& DisplayObject::look() {
     if (!ownLook_) setLook(*look_);
+    // Whoever asks for the look to change it does so before the next hit test.
+    noteLayoutChange();
     return *ownLook_;
 }
 
@@ -51,12 +53,20 @@ void DisplayObject::setLook(Look look) {
     auto own = std::make_shared<Look>(std::move(look));
     ownLook_ = own.get();
     look_ = std::move(own);
+    noteLayoutChange();
 }
 
 void DisplayObject::shareLook(std::shared_ptr<const Look> look) {
     if (!look) return;
     look_ = std::move(look);
     ownLook_ = nullptr;
+    noteLayoutChange();
+}
+
+void DisplayObject::noteLayoutChange() {
+    DisplayObject* root = this;
+    while (root->parent_) root = root->parent_;
+    if (root->asStage_) root->asStage_->countLayoutChange();
 }
 
 double DisplayObject::width() const {
@@ -68,12 +78,12 @@ double DisplayObject::height() const {
 
 void DisplayObject::setWidth(double width) {
     const double base = localBounds().width;
-    if (base > 0) scaleX_ = width / base;
+    if (base > 0) setScaleX(width / base);
 }
 
 void DisplayObject::setHeight(double height) {
     const double base = localBounds().height;
-    if (base > 0) scaleY_ = height / base;
+    if (base > 0) setScaleY(height / base);
 }
 
 double DisplayObject::field(std::string_view key, double fallback) const {

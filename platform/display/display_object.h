@@ -32,19 +32,22 @@ public:
 
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double x) { x_ = x; }
-    void setY(double y) { y_ = y; }
-    void setPosition(double x, double y) { x_ = x, y_ = y; }
+    void setX(double x) { setLayoutField(x_, x); }
+    void setY(double y) { setLayoutField(y_, y); }
+    void setPosition(double x, double y) {
+        setLayoutField(x_, x);
+        setLayoutField(y_, y);
+    }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    void setScaleX(double s) { scaleX_ = s; }
-    void setScaleY(double s) { scaleY_ = s; }
+    void setScaleX(double s) { setLayoutField(scaleX_, s); }
+    void setScaleY(double s) { setLayoutField(scaleY_, s); }
     double rotation() const { return rotation_; }
-    void setRotation(double degrees) { rotation_ = degrees; }
+    void setRotation(double degrees) { setLayoutField(rotation_, degrees); }
     double alpha() const { return alpha_; }
     void setAlpha(double alpha) { alpha_ = alpha; }
     bool visible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible) { setLayoutField(visible_, visible); }
 
     // Width and height are the scaled size of the local bounds; setting them scales.
     double width() const;
@@ -55,8 +58,8 @@ public:
     // Input switches: own input (may be a target) and children's input (children may be targets).
     bool mouseEnabled() const { return mouseEnabled_; }
     bool mouseChildren() const { return mouseChildren_; }
-    void setMouseEnabled(bool on) { mouseEnabled_ = on; }
-    void setMouseChildren(bool on) { mouseChildren_ = on; }
+    void setMouseEnabled(bool on) { setLayoutField(mouseEnabled_, on); }
+    void setMouseChildren(bool on) { setLayoutField(mouseChildren_, on); }
     bool handCursor() const { return handCursor_; }
     void setHandCursor(bool on) { handCursor_ = on; }
 
@@ -117,7 +120,10 @@ public:
 
 protected:
     // For objects whose art is their whole box (text fields), whatever their look says.
-    void setAlwaysHasArea() { alwaysHasArea_ = true; }
+    void setAlwaysHasArea() {
+        alwaysHasArea_ = true;
+        noteLayoutChange();
+    }
     // This object starts or stops being frame work of its own (a clip that plays), for this
     // subtree's count and its ancestors'.
     void addFrameWork(int delta);
@@ -134,6 +140,18 @@ private:
         bool active;
     };
     void compactListeners();
+    // Something that decides what lies under the pointer changed (place, size, visibility,
+    // input switches, art, children): the stage above, if any, stops trusting its last hit
+    // test.
+    void noteLayoutChange();
+    // Sets a field that decides what lies under the pointer; setting the value it has is no
+    // change (an easing that has arrived sets its end every frame).
+    template <class T>
+    void setLayoutField(T& field, T value) {
+        const bool changed = !(field == value);
+        field = value;
+        if (changed) noteLayoutChange();
+    }
     void noteFrameListeners(bool hadFrameListeners);
 
     std::string name_;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "platform/log/logger.h"
@@ -57,6 +58,10 @@ struct WorkCase {
     bool clockAdvances;
     bool earHears;
 };
+
+void PrintTo(const WorkCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class FrameWork : public ::testing::TestWithParam<WorkCase> {};
 
