@@ -6,7 +6,7 @@ namespace kinds {
 
 KindClip::KindClip(const runtime::KindBuild& build, int totalFrames)
     : platform::Clip(build.element.name, totalFrames), level_(build.level) {
-    if (!build.element.looks.empty()) setFrameLooks(build.element.looks);
+    if (!build.element.looks.empty()) setFrameLooks(build.share(build.element.looks));
 }
 
 int KindClip::artFrames(const runtime::Element& element) {
@@ -23,7 +23,9 @@ void KindClip::placeChildren(const runtime::KindBuild& build, const Spans& spans
             continue;
         }
         place(span->second.first, span->second.last,
-              [buildChild = build.buildChild, child] { return buildChild(child); });
+              [buildElement = build.buildElement, part = build.share(child)] {
+                  return buildElement(part);
+              });
     }
 }
 
@@ -35,12 +37,12 @@ void KindClip::placeOwned(const runtime::KindBuild& build, std::string_view name
                      [name](const runtime::Element& element) { return element.name == name; });
     if (child == children.end()) return;
     place(span.first, span.last,
-          [element = *child, level = &build.level, buildChild = build.buildChild,
+          [part = build.share(*child), level = &build.level, buildElement = build.buildElement,
            make = std::move(make)] {
-              platform::DisplayPtr built = make({element, *level, buildChild});
+              platform::DisplayPtr built = make({*part, *level, part, buildElement});
               if (built) {
-                  built->setPosition(element.x, element.y);
-                  built->setRotation(element.rotation);
+                  built->setPosition(part->x, part->y);
+                  built->setRotation(part->rotation);
               }
               return built;
           });

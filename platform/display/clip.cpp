@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/display/stage.h"
@@ -14,7 +13,15 @@ const std::string kNoLabel;
 }
 
 Clip::Clip(std::string name, int totalFrames)
-    : Container(std::move(name)), totalFrames_(std::max(1, totalFrames)) {}
+    : Container(std::move(name)), totalFrames_(std::max(1, totalFrames)) {
+    addFrameWork(1);  // a clip plays until told otherwise
+}
+
+void Clip::setPlaying(bool playing) {
+    if (playing == playing_) return;
+    playing_ = playing;
+    addFrameWork(playing ? 1 : -1);
+}
 
 void Clip::setTotalFrames(int frames) {
     totalFrames_ = std::max(1, frames);
@@ -29,7 +36,7 @@ void Clip::setFrameScript(int frame, Script script) {
 }
 
 void Clip::place(int first, int last, Factory factory) {
-    placements_.push_back({first, last, std::move(factory), {}});
+    placements_.push_back({first, last, std::move(factory), {}, nullptr});
 }
 
 void Clip::placeChild(DisplayPtr child) {
@@ -42,16 +49,20 @@ void Clip::placeChild(DisplayPtr child) {
     }
 }
 
-void Clip::setFrameLooks(std::vector<Look> looks) {
+void Clip::setFrameLooks(std::shared_ptr<const std::vector<Look>> looks) {
     frameLooks_ = std::move(looks);
     applyFrameLook();
 }
 
+void Clip::setFrameLooks(std::vector<Look> looks) {
+    setFrameLooks(std::make_shared<const std::vector<Look>>(std::move(looks)));
+}
+
 void Clip::applyFrameLook() {
-    if (frameLooks_.empty()) return;
+    if (!frameLooks_ || frameLooks_->empty()) return;
     const auto index =
-        std::min<std::size_t>(static_cast<std::size_t>(currentFrame_), frameLooks_.size());
-    look() = frameLooks_[index - 1];
+        std::min<std::size_t>(static_cast<std::size_t>(currentFrame_), frameLooks_->size());
+    shareLook(std::shared_ptr<const Look>(frameLooks_, &(*frameLooks_)[index - 1]));
 }
 
 const std::string& Clip::currentLabel() const {
@@ -72,12 +83,12 @@ int Clip::frameOfLabel(std::string_view label) const {
 }
 
 void Clip::gotoAndStop(int frame) {
-    playing_ = false;
+    setPlaying(false);
     jumpTo(frame);
 }
 
 void Clip::gotoAndPlay(int frame) {
-    playing_ = true;
+    setPlaying(true);
     jumpTo(frame);
 }
 
@@ -102,12 +113,12 @@ bool Clip::gotoAndPlay(std::string_view label) {
 }
 
 void Clip::nextFrame() {
-    playing_ = false;
+    setPlaying(false);
     if (currentFrame_ < totalFrames_) jumpTo(currentFrame_ + 1);
 }
 
 void Clip::prevFrame() {
-    playing_ = false;
+    setPlaying(false);
     if (currentFrame_ > 1) jumpTo(currentFrame_ - 1);
 }
 
@@ -169,20 +180,23 @@ std::vector<DisplayPtr> Clip::buildFrame(int frame) {
     for (std::size_t i = 0; i < placements_.size(); ++i) {
         Placement& placement = placements_[i];
         const bool inSpan = frame >= placement.first && frame <= placement.last;
-        DisplayPtr existing = placement.instance.lock();
-        const bool stillHere = existing && existing->parent() == this;
+        DisplayObject* existing = placedChild(placement);
         if (!inSpan) {
-            if (stillHere) {
+            DisplayPtr removed;
+            if (existing) {
                 if (ranksKnown) std::erase(ranks, i);
-                removeChild(existing.get());
+                removed = removeChild(existing);
             }
-            placement.instance.reset();
+            forgetInstance(placement);
             continue;
         }
-        if (stillHere) continue;
+        if (existing) continue;
         DisplayPtr child = placement.factory ? placement.factory() : nullptr;
         if (!child) continue;
         placement.instance = child;
+        placement.object = child.get();
+        child->placedBy_ = this;
+        child->placementIndex_ = i;
         const bool onTop = i >= keptEnd;
         if (onTop && !ranksKnown) {
             addChild(child);
@@ -198,26 +212,33 @@ std::vector<DisplayPtr> Clip::buildFrame(int frame) {
     return fresh;
 }
 
+DisplayObject* Clip::placedChild(const Placement& placement) const {
+    if (!placement.object || placement.instance.expired()) return nullptr;
+    return placement.object->parent() == this ? placement.object : nullptr;
+}
+
+void Clip::forgetInstance(Placement& placement) {
+    if (!placement.object) return;
+    placement.instance.reset();
+    placement.object = nullptr;
+}
+
 std::size_t Clip::keptPlacementsEnd() const {
-    for (std::size_t i = placements_.size(); i > 0; --i) {
-        const DisplayPtr instance = placements_[i - 1].instance.lock();
-        if (instance && instance->parent() == this) return i;
-    }
+    for (std::size_t i = placements_.size(); i > 0; --i)
+        if (placedChild(placements_[i - 1])) return i;
     return 0;
 }
 
+std::size_t Clip::placementRankOf(const DisplayObject& child) const {
+    if (child.placedBy_ != this || child.placementIndex_ >= placements_.size()) return kNotPlaced;
+    const std::size_t index = child.placementIndex_;
+    return placedChild(placements_[index]) == &child ? index : kNotPlaced;
+}
+
 std::vector<std::size_t> Clip::placementRanks() const {
-    std::unordered_map<const DisplayObject*, std::size_t> placementOf;
-    for (std::size_t i = 0; i < placements_.size(); ++i) {
-        const DisplayPtr instance = placements_[i].instance.lock();
-        if (instance && instance->parent() == this) placementOf.emplace(instance.get(), i);
-    }
     std::vector<std::size_t> ranks;
     ranks.reserve(numChildren());
-    for (const DisplayPtr& child : children()) {
-        const auto found = placementOf.find(child.get());
-        ranks.push_back(found == placementOf.end() ? kNotPlaced : found->second);
-    }
+    for (const DisplayPtr& child : children()) ranks.push_back(placementRankOf(*child));
     return ranks;
 }
 

@@ -33,6 +33,8 @@ public:
     // like any placed child, and stays for the clip's whole life.
     void placeChild(DisplayPtr child);
     // Keyframe art: frame k shows looks[k - 1], frames past the last look keep the last one.
+    // The list is shared, not copied: every clip built from one package element shows it.
+    void setFrameLooks(std::shared_ptr<const std::vector<Look>> looks);
     void setFrameLooks(std::vector<Look> looks);
 
     int currentFrame() const { return currentFrame_; }
@@ -44,8 +46,8 @@ public:
     int frameOfLabel(std::string_view label) const;
     bool isPlaying() const { return playing_; }
 
-    void play() { playing_ = true; }
-    void stop() { playing_ = false; }
+    void play() { setPlaying(true); }
+    void stop() { setPlaying(false); }
     void gotoAndStop(int frame);
     void gotoAndPlay(int frame);
     // A label the clip lacks is logged and ignored. Returns whether the label exists.
@@ -69,8 +71,18 @@ private:
         int last;
         Factory factory;
         std::weak_ptr<DisplayObject> instance;
+        // What `instance` points at, read only while it has not expired: the frame tick and
+        // every jump ask each placement, and a raw look spares the reference counts.
+        DisplayObject* object = nullptr;
     };
 
+    // The placement's object while it is a child of this clip, else null.
+    DisplayObject* placedChild(const Placement& placement) const;
+    void forgetInstance(Placement& placement);
+    // The placement index of `child` when a placement of this clip holds it, else kNotPlaced.
+    std::size_t placementRankOf(const DisplayObject& child) const;
+
+    void setPlaying(bool playing);
     void jumpTo(int frame);
     // Builds the frame's new children without running any script; returns them in depth order.
     std::vector<DisplayPtr> buildFrame(int frame);
@@ -95,7 +107,7 @@ private:
     std::map<int, std::string> labels_;
     std::map<int, Script> scripts_;
     std::vector<Placement> placements_;
-    std::vector<Look> frameLooks_;
+    std::shared_ptr<const std::vector<Look>> frameLooks_;
 };
 
 using ClipPtr = std::shared_ptr<Clip>;

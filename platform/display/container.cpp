@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/display/stage.h"
+
 namespace platform {
 
 Container::~Container() {
@@ -20,8 +22,10 @@ void Container::addChildAt(DisplayPtr child, std::size_t index) {
     if (child->parent_) child->parent_->removeChild(child.get());
     child->parent_ = this;
     child->leftDisplayList_ = false;
+    addFrameWork(child->frameWork_);
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<long>(index), std::move(child));
+    noteLayoutChange();
 }
 
 DisplayPtr Container::removeChild(DisplayObject* child) {
@@ -32,6 +36,8 @@ DisplayPtr Container::removeChild(DisplayObject* child) {
     children_.erase(it);
     removed->parent_ = nullptr;
     removed->leftDisplayList_ = true;
+    addFrameWork(-removed->frameWork_);
+    noteLayoutChange();
     return removed;
 }
 
@@ -76,6 +82,7 @@ void Container::setChildIndex(DisplayObject* child, std::size_t index) {
     children_.erase(children_.begin() + from);
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<long>(index), std::move(keep));
+    noteLayoutChange();
 }
 
 Rect Container::localBounds() const {

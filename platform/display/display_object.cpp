@@ -30,7 +30,44 @@ const char* eventTypeName(EventType type) {
     return "?";
 }
 
-DisplayObject::DisplayObject(std::string name) : name_(std::move(name)) {}
+namespace {
+
+// The look of an object nobody gave one; shared by all of them, never changed.
+const std::shared_ptr<const Look>& noLook() {
+    static const std::shared_ptr<const Look> none = std::make_shared<const Look>();
+    return none;
+}
+
+}  // namespace
+
+DisplayObject::DisplayObject(std::string name) : name_(std::move(name)), look_(noLook()) {}
+
+Look& DisplayObject::look() {
+    if (!ownLook_) setLook(*look_);
+    // Whoever asks for the look to change it does so before the next hit test.
+    noteLayoutChange();
+    return *ownLook_;
+}
+
+void DisplayObject::setLook(Look look) {
+    auto own = std::make_shared<Look>(std::move(look));
+    ownLook_ = own.get();
+    look_ = std::move(own);
+    noteLayoutChange();
+}
+
+void DisplayObject::shareLook(std::shared_ptr<const Look> look) {
+    if (!look) return;
+    look_ = std::move(look);
+    ownLook_ = nullptr;
+    noteLayoutChange();
+}
+
+void DisplayObject::noteLayoutChange() {
+    DisplayObject* root = this;
+    while (root->parent_) root = root->parent_;
+    if (root->asStage_) root->asStage_->countLayoutChange();
+}
 
 double DisplayObject::width() const {
     return localBounds().width * std::abs(scaleX_);
@@ -41,12 +78,12 @@ double DisplayObject::height() const {
 
 void DisplayObject::setWidth(double width) {
     const double base = localBounds().width;
-    if (base > 0) scaleX_ = width / base;
+    if (base > 0) setScaleX(width / base);
 }
 
 void DisplayObject::setHeight(double height) {
     const double base = localBounds().height;
-    if (base > 0) scaleY_ = height / base;
+    if (base > 0) setScaleY(height / base);
 }
 
 double DisplayObject::field(std::string_view key, double fallback) const {
@@ -95,14 +132,26 @@ Rect DisplayObject::localBounds() const {
     return ownBounds();
 }
 
+void DisplayObject::addFrameWork(int delta) {
+    for (DisplayObject* node = this; node; node = node->parent_) node->frameWork_ += delta;
+}
+
+void DisplayObject::noteFrameListeners(bool hadFrameListeners) {
+    const bool has = hasListeners(EventType::EnterFrame);
+    if (has != hadFrameListeners) addFrameWork(has ? 1 : -1);
+}
+
 void DisplayObject::addListener(EventType type, std::string key, Handler handler) {
     if (hasListener(type, key)) return;
+    const bool hadFrameListeners = hasListeners(EventType::EnterFrame);
     listeners_.push_back(
         std::make_shared<Listener>(Listener{type, std::move(key), std::move(handler), true}));
     ++activeListeners_[static_cast<std::size_t>(type)];
+    noteFrameListeners(hadFrameListeners);
 }
 
 void DisplayObject::removeListener(EventType type, std::string_view key) {
+    const bool hadFrameListeners = hasListeners(EventType::EnterFrame);
     for (auto& listener : listeners_) {
         if (listener->active && listener->type == type && listener->key == key) {
             listener->active = false;
@@ -110,6 +159,7 @@ void DisplayObject::removeListener(EventType type, std::string_view key) {
             --activeListeners_[static_cast<std::size_t>(type)];
         }
     }
+    noteFrameListeners(hadFrameListeners);
     if (dispatchDepth_ == 0) compactListeners();
 }
 
@@ -129,8 +179,10 @@ std::size_t DisplayObject::listenerCount() const {
 }
 
 void DisplayObject::removeAllListeners() {
+    const bool hadFrameListeners = hasListeners(EventType::EnterFrame);
     for (auto& listener : listeners_) listener->active = false;
     activeListeners_.fill(0);
+    noteFrameListeners(hadFrameListeners);
     listenersDirty_ = true;
     if (dispatchDepth_ == 0) compactListeners();
 }

@@ -32,19 +32,22 @@ public:
 
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double x) { x_ = x; }
-    void setY(double y) { y_ = y; }
-    void setPosition(double x, double y) { x_ = x, y_ = y; }
+    void setX(double x) { setLayoutField(x_, x); }
+    void setY(double y) { setLayoutField(y_, y); }
+    void setPosition(double x, double y) {
+        setLayoutField(x_, x);
+        setLayoutField(y_, y);
+    }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    void setScaleX(double s) { scaleX_ = s; }
-    void setScaleY(double s) { scaleY_ = s; }
+    void setScaleX(double s) { setLayoutField(scaleX_, s); }
+    void setScaleY(double s) { setLayoutField(scaleY_, s); }
     double rotation() const { return rotation_; }
-    void setRotation(double degrees) { rotation_ = degrees; }
+    void setRotation(double degrees) { setLayoutField(rotation_, degrees); }
     double alpha() const { return alpha_; }
     void setAlpha(double alpha) { alpha_ = alpha; }
     bool visible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible) { setLayoutField(visible_, visible); }
 
     // Width and height are the scaled size of the local bounds; setting them scales.
     double width() const;
@@ -55,14 +58,18 @@ public:
     // Input switches: own input (may be a target) and children's input (children may be targets).
     bool mouseEnabled() const { return mouseEnabled_; }
     bool mouseChildren() const { return mouseChildren_; }
-    void setMouseEnabled(bool on) { mouseEnabled_ = on; }
-    void setMouseChildren(bool on) { mouseChildren_ = on; }
+    void setMouseEnabled(bool on) { setLayoutField(mouseEnabled_, on); }
+    void setMouseChildren(bool on) { setLayoutField(mouseChildren_, on); }
     bool handCursor() const { return handCursor_; }
     void setHandCursor(bool on) { handCursor_ = on; }
 
-    const Look& look() const { return look_; }
-    Look& look() { return look_; }
-    void setLook(Look look) { look_ = std::move(look); }
+    const Look& look() const { return *look_; }
+    // The look to change: an object showing a shared look takes a copy of its own first.
+    Look& look();
+    void setLook(Look look);
+    // Shows a look that others show too (a timeline's keyframe art, the package's looks):
+    // nothing is copied unless this object changes it.
+    void shareLook(std::shared_ptr<const Look> look);
     const std::vector<GlowFilter>& filters() const { return filters_; }
     void setFilters(std::vector<GlowFilter> filters) { filters_ = std::move(filters); }
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
@@ -90,8 +97,8 @@ public:
 
     // The object's own art in local coordinates (empty for a bare container). Not virtual:
     // hit tests call these for every object under the pointer.
-    Rect ownBounds() const { return hasOwnArea() ? look_.box : Rect{}; }
-    bool hasOwnArea() const { return alwaysHasArea_ || look_.hasArea(); }
+    Rect ownBounds() const { return hasOwnArea() ? look_->box : Rect{}; }
+    bool hasOwnArea() const { return alwaysHasArea_ || look_->hasArea(); }
     // Own art and every descendant, hidden ones included, in local coordinates.
     virtual Rect localBounds() const;
     Rect stageBounds() const { return stageMatrix().applyToRect(localBounds()); }
@@ -113,9 +120,16 @@ public:
 
 protected:
     // For objects whose art is their whole box (text fields), whatever their look says.
-    void setAlwaysHasArea() { alwaysHasArea_ = true; }
+    void setAlwaysHasArea() {
+        alwaysHasArea_ = true;
+        noteLayoutChange();
+    }
+    // This object starts or stops being frame work of its own (a clip that plays), for this
+    // subtree's count and its ancestors'.
+    void addFrameWork(int delta);
 
 private:
+    friend class Clip;
     friend class Container;
     friend class Stage;
 
@@ -126,6 +140,19 @@ private:
         bool active;
     };
     void compactListeners();
+    // Something that decides what lies under the pointer changed (place, size, visibility,
+    // input switches, art, children): the stage above, if any, stops trusting its last hit
+    // test.
+    void noteLayoutChange();
+    // Sets a field that decides what lies under the pointer; setting the value it has is no
+    // change (an easing that has arrived sets its end every frame).
+    template <class T>
+    void setLayoutField(T& field, T value) {
+        const bool changed = !(field == value);
+        field = value;
+        if (changed) noteLayoutChange();
+    }
+    void noteFrameListeners(bool hadFrameListeners);
 
     std::string name_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
@@ -135,7 +162,8 @@ private:
     bool handCursor_ = false;
     bool motionBlur_ = false;
     bool alwaysHasArea_ = false;
-    Look look_;
+    std::shared_ptr<const Look> look_;  // never null
+    Look* ownLook_ = nullptr;           // look_, while this object alone may change it
     std::vector<GlowFilter> filters_;
     std::shared_ptr<DisplayObject> mask_;
     std::vector<std::pair<std::string, double>> fields_;
@@ -144,10 +172,18 @@ private:
     std::array<int, kEventTypeCount> activeListeners_{};
     int dispatchDepth_ = 0;
     bool listenersDirty_ = false;
+    // How many objects of this subtree, this one included, the frame tick has work for:
+    // playing clips and listeners of the per-frame event. The tick passes by subtrees that
+    // have none instead of walking the whole tree.
+    int frameWork_ = 0;
 
     Container* parent_ = nullptr;
     Container* container_ = nullptr;  // this object as a Container, if it is one
     Stage* asStage_ = nullptr;        // this object as a Stage, if it is one
+    // The timeline placement that built this object, so that its clip finds the object's
+    // depth rank without a search (checked against the placement before it is believed).
+    const Clip* placedBy_ = nullptr;
+    std::size_t placementIndex_ = 0;
     bool leftDisplayList_ = false;
 };
 

@@ -60,9 +60,17 @@ Stage::Stage(Logger& logger) : Container("stage"), logger_(logger) {
 }
 
 DisplayObject* Stage::targetAt(Point p) {
-    for (auto it = children().rbegin(); it != children().rend(); ++it)
-        if (DisplayObject* target = findTarget(**it, p).target) return target;
-    return this;
+    if (lastHit_.changes == layoutChanges_ && lastHit_.point.x == p.x && lastHit_.point.y == p.y)
+        return lastHit_.target;
+    DisplayObject* found = this;
+    for (auto it = children().rbegin(); it != children().rend(); ++it) {
+        if (DisplayObject* target = findTarget(**it, p).target) {
+            found = target;
+            break;
+        }
+    }
+    lastHit_ = {layoutChanges_, p, found};
+    return found;
 }
 
 void Stage::dispatchAlongPath(EventType type, DisplayObject* target, Point p) {
@@ -151,6 +159,12 @@ void Stage::refreshHover() {
 }
 
 void Stage::refreshHover(DisplayObject* target) {
+    // Nothing moved since the chain was made from this target: it is the same chain, and
+    // nobody is entered or left.
+    if (pointerInside_ && lastHover_.changes == layoutChanges_ && lastHover_.target == target)
+        return;
+    // Counted before the handlers below run: a change they make is seen by the next refresh.
+    const long long changesSeen = layoutChanges_;
     newHover_.clear();
     if (pointerInside_) {
         for (DisplayObject* node = target; node && node != this; node = node->parent())
@@ -182,6 +196,7 @@ void Stage::refreshHover(DisplayObject* target) {
     }
     hoverChain_.assign(newHover_.begin(), newHover_.end());
     newHover_.clear();
+    lastHover_ = {pointerInside_ ? changesSeen : -1, pointer_, target};
 }
 
 bool Stage::wantsHandCursor() const {
@@ -192,6 +207,7 @@ bool Stage::wantsHandCursor() const {
 }
 
 void Stage::collectFrameWork(DisplayObject& object) {
+    if (object.frameWork_ == 0) return;
     if (&object != this && object.hasListeners(EventType::EnterFrame))
         if (DisplayPtr held = object.self()) frameListeners_.push_back(std::move(held));
     if (Clip* clip = object.asClip(); clip && clip->isPlaying())

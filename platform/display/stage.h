@@ -39,6 +39,9 @@ public:
 
     // The topmost visible object under `p` whose input is on; the stage when there is none.
     DisplayObject* targetAt(Point p);
+    // Something on the stage that decides what lies under the pointer changed. Until the next
+    // change, a hit test at the same point has the same answer and the hover stays as it is.
+    void countLayoutChange() { ++layoutChanges_; }
 
     // The object follows the pointer with its registration point on it until stopDrag.
     void startDrag(DisplayObject& object);
@@ -85,6 +88,16 @@ private:
     std::weak_ptr<DisplayObject> dragged_;
     std::vector<std::weak_ptr<DisplayObject>> hoverChain_;
     long long framesTicked_ = 0;
+    long long layoutChanges_ = 0;
+    // The last hit test and the last hover refresh, with the count of changes they saw. The
+    // objects are only compared, never followed: a change comes before any of them can go.
+    struct LastHit {
+        long long changes = -1;
+        Point point;
+        DisplayObject* target = nullptr;
+    };
+    LastHit lastHit_;
+    LastHit lastHover_;
     std::shared_ptr<const std::vector<PictureUse>> expectedPictures_;
     long long expectedPicturesVersion_ = 0;
     bool plansPictures_ = true;

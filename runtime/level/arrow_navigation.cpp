@@ -8,19 +8,21 @@ using platform::DisplayObject;
 using platform::EventType;
 
 ArrowNavigation::ArrowNavigation(SceneTimeline& level, std::shared_ptr<const LevelPackage> package)
-    : level_(level), package_(std::move(package)) {}
-
-std::vector<const Room*> ArrowNavigation::row() const {
-    std::vector<const Room*> rooms;
-    for (const Room& room : package_->rooms)
-        if (!room.side) rooms.push_back(&room);
-    return rooms;
+    : level_(level), package_(std::move(package)) {
+    for (const Room& room : package_->rooms) {
+        if (!room.side) row_.push_back(&room);
+        for (int k : room.hotspots) {
+            if (k < 0) continue;
+            const auto index = static_cast<std::size_t>(k);
+            if (hotspotNames_.size() <= index) hotspotNames_.resize(index + 1);
+            hotspotNames_[index] = "pMc" + std::to_string(k);
+        }
+    }
 }
 
 long ArrowNavigation::rowIndex(std::string_view label) const {
-    const auto rooms = row();
-    for (std::size_t i = 0; i < rooms.size(); ++i)
-        if (rooms[i]->label == label) return static_cast<long>(i);
+    for (std::size_t i = 0; i < row_.size(); ++i)
+        if (row_[i]->label == label) return static_cast<long>(i);
     return -1;
 }
 
@@ -37,17 +39,14 @@ void ArrowNavigation::wireControls() {
 }
 
 void ArrowNavigation::goto_right_fun() {
-    const auto rooms = row();
     const long at = rowIndex(level_.currentLabel());
-    if (at >= 0 && at + 1 < static_cast<long>(rooms.size()))
-        level_.gotoAndStop(std::string_view(rooms[static_cast<std::size_t>(at + 1)]->label));
+    if (at >= 0 && at + 1 < static_cast<long>(row_.size()))
+        level_.gotoAndStop(std::string_view(row_[static_cast<std::size_t>(at + 1)]->label));
 }
 
 void ArrowNavigation::goto_left_fun() {
-    const auto rooms = row();
     const long at = rowIndex(level_.currentLabel());
-    if (at > 0)
-        level_.gotoAndStop(std::string_view(rooms[static_cast<std::size_t>(at - 1)]->label));
+    if (at > 0) level_.gotoAndStop(std::string_view(row_[static_cast<std::size_t>(at - 1)]->label));
 }
 
 void ArrowNavigation::bgs_fun(DisplayObject& hotspot) {
@@ -78,7 +77,8 @@ void ArrowNavigation::showControls(bool back, bool left, bool right) {
 
 void ArrowNavigation::armHotspots(const Room& room) {
     for (int k : room.hotspots) {
-        DisplayObject* hotspot = level_.instance("pMc" + std::to_string(k));
+        if (k < 0) continue;
+        DisplayObject* hotspot = level_.instance(hotspotNames_[static_cast<std::size_t>(k)]);
         if (!hotspot) continue;
         hotspot->setField("num", k);
         hotspot->addListener(EventType::Press, "bgs_fun",
@@ -98,7 +98,7 @@ void ArrowNavigation::enterGameScene(std::string_view label) {
         showControls(true, false, false);
     } else {
         const long at = rowIndex(label);
-        const long last = static_cast<long>(row().size()) - 1;
+        const long last = static_cast<long>(row_.size()) - 1;
         showControls(false, at > 0, at < last);
     }
     if (rowIndex(label) == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,13 +31,16 @@ public:
     const std::vector<int>& zoomArray() const { return zoomArray_; }
 
 private:
-    std::vector<const Room*> row() const;
     long rowIndex(std::string_view label) const;
     void armHotspots(const Room& room);
     void showControls(bool back, bool left, bool right);
 
     SceneTimeline& level_;
     std::shared_ptr<const LevelPackage> package_;
+    // Worked out once from the package, which never changes: the rooms of the row in order
+    // and the instance name of every numbered hotspot ("pMc<k>" at index k).
+    std::vector<const Room*> row_;
+    std::vector<std::string> hotspotNames_;
     std::vector<int> zoomArray_;
 };
 

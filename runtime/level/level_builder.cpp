@@ -118,8 +118,9 @@ void configureInterfaceObject(SceneTimeline& level, platform::DisplayObject& obj
 
 class LevelLayout {
 public:
-    LevelLayout(SceneTimeline& level, const LevelPackage& package, const KindRegistry& kinds)
-        : level_(level), package_(package), kinds_(kinds) {}
+    LevelLayout(SceneTimeline& level, std::shared_ptr<const LevelPackage> package,
+                const KindRegistry& kinds)
+        : level_(level), package_(*package), packageHandle_(std::move(package)), kinds_(kinds) {}
 
     void build() {
         declareStore();
@@ -157,8 +158,8 @@ private:
     void placeOn(int first, int last, const Element& element) {
         SceneTimeline* level = &level_;
         const KindRegistry* kinds = &kinds_;
-        level_.place(first, last, [level, kinds, &element] {
-            platform::DisplayPtr built = buildElement(element, *kinds, *level);
+        level_.place(first, last, [level, kinds, handle = ElementHandle(packageHandle_, &element)] {
+            platform::DisplayPtr built = buildElement(handle, *kinds, *level);
             if (built) configureInterfaceObject(*level, *built);
             return built;
         });
@@ -199,6 +200,7 @@ private:
 
     SceneTimeline& level_;
     const LevelPackage& package_;
+    std::shared_ptr<const LevelPackage> packageHandle_;
     const KindRegistry& kinds_;
 };
 
@@ -222,7 +224,7 @@ std::shared_ptr<SceneTimeline> buildLevel(std::shared_ptr<const LevelPackage> pa
                                           const KindRegistry& kinds, const LevelContext& context) {
     auto level = std::make_shared<SceneTimeline>(context, settingsOf(*package));
     level->setNavigation(navigationFor(*level, package));
-    LevelLayout(*level, *package, kinds).build();
+    LevelLayout(*level, package, kinds).build();
     level->keepPackage(std::move(package));
     return level;
 }

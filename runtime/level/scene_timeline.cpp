@@ -1,6 +1,7 @@
 #include "runtime/level/scene_timeline.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/display/stage.h"
 #include "runtime/level/black_fade.h"
@@ -17,24 +18,24 @@
 
 namespace runtime {
 
-SceneTimeline::SceneTimeline(const LevelContext& context, const LevelSettings& settings)
+SceneTimeline::SceneTimeline(const LevelContext& context, LevelSettings settings)
     : Clip("root", settings.totalFrames),
       context_(context),
       traits_(traitsOf(settings.variant)),
       levelEndDelay_(settings.levelEndDelay),
       timers_(context.scheduler),
       tweens_(context.tweener),
-      rules_(settings.rules),
+      rules_(std::move(settings.rules)),
       fade_(std::make_unique<BlackFade>(*this)),
       clock_(std::make_unique<LevelClock>(*this)),
       pauseAndMute_(std::make_unique<PauseAndMute>(*this)),
       bar_(std::make_unique<InventoryBar>(*this, settings.bar)),
-      pickup_(std::make_unique<Pickup>(*this, *bar_, settings.shadows)),
+      pickup_(std::make_unique<Pickup>(*this, *bar_, std::move(settings.shadows))),
       pointer_(std::make_unique<StagePointer>(*this)),
       press_(std::make_unique<ItemPress>(*this, *bar_, rules_)),
       drops_(std::make_unique<DropRules>(*this, *bar_, rules_.dropRules)),
       options_(std::make_unique<OptionsPanel>(*this)),
-      walkthrough_(std::make_unique<WalkthroughPanel>(*this, settings.walkthrough)),
+      walkthrough_(std::make_unique<WalkthroughPanel>(*this, std::move(settings.walkthrough))),
       navigation_(std::make_unique<NoNavigation>()),
       flow_(std::make_unique<LevelFlow>(*this)) {
     bar_->setItemPressHandler([this](platform::DisplayObject& item, const platform::Event& press) {

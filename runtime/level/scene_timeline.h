@@ -49,7 +49,7 @@ struct LevelSettings {
 // fade, and the flow of the play with its `gameEnd`.
 class SceneTimeline : public platform::Clip, public LevelOperations {
 public:
-    SceneTimeline(const LevelContext& context, const LevelSettings& settings);
+    SceneTimeline(const LevelContext& context, LevelSettings settings);
     ~SceneTimeline() override;
 
     // What the level's variant makes of the runtime's operations.

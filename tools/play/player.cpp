@@ -12,15 +12,6 @@ using platform::Point;
 
 namespace {
 
-void collectNamed(DisplayObject& node, std::string_view name, std::vector<DisplayObject*>& out) {
-    if (node.name() == name) out.push_back(&node);
-    if (const auto* container = node.asContainer()) {
-        const auto& children = container->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            collectNamed(**it, name, out);
-    }
-}
-
 std::string join(const std::vector<std::string>& items) {
     std::string out;
     for (const auto& item : items) out += (out.empty() ? "" : ",") + item;
@@ -33,45 +24,61 @@ std::string lineOf(const Command& command) {
     return text;
 }
 
-}  // namespace
-
-namespace {
-
-// Every object reached by following `segments` down from `node`, topmost first.
-void resolveBelow(DisplayObject& node, const std::vector<std::string_view>& segments,
-                  std::size_t next, std::vector<DisplayObject*>& out) {
-    if (next == segments.size()) {
-        out.push_back(&node);
-        return;
+// The objects a dotted path names, topmost first: every object named as its first segment,
+// anywhere below the stage, then down through children of the following names.
+class PathSearch {
+public:
+    explicit PathSearch(std::string_view path) {
+        for (std::size_t start = 0;;) {
+            const auto dot = path.find('.', start);
+            segments_.push_back(path.substr(start, dot - start));
+            if (dot == std::string_view::npos) break;
+            start = dot + 1;
+        }
     }
-    const auto* container = node.asContainer();
-    if (!container) return;
-    const auto& children = container->children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if ((*it)->name() == segments[next]) resolveBelow(**it, segments, next + 1, out);
-}
 
-std::vector<std::string_view> splitPath(std::string_view path) {
-    std::vector<std::string_view> segments;
-    for (std::size_t start = 0;;) {
-        const auto dot = path.find('.', start);
-        segments.push_back(path.substr(start, dot - start));
-        if (dot == std::string_view::npos) return segments;
-        start = dot + 1;
+    // The first found that shows on the stage, else the first found; the search ends as soon
+    // as one shows.
+    DisplayObject* run(DisplayObject& root) {
+        searchHeads(root);
+        return shown_ ? shown_ : first_;
     }
-}
+
+private:
+    bool done() const { return shown_ != nullptr; }
+
+    void searchHeads(DisplayObject& node) {
+        if (node.name() == segments_.front()) resolveBelow(node, 1);
+        const auto* container = node.asContainer();
+        if (!container) return;
+        const auto& children = container->children();
+        for (auto it = children.rbegin(); it != children.rend() && !done(); ++it) searchHeads(**it);
+    }
+
+    void resolveBelow(DisplayObject& node, std::size_t next) {
+        if (done()) return;
+        if (next == segments_.size()) return found(node);
+        const auto* container = node.asContainer();
+        if (!container) return;
+        const auto& children = container->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if ((*it)->name() == segments_[next]) resolveBelow(**it, next + 1);
+    }
+
+    void found(DisplayObject& object) {
+        if (!first_) first_ = &object;
+        if (showsOnStage(object)) shown_ = &object;
+    }
+
+    std::vector<std::string_view> segments_;
+    DisplayObject* first_ = nullptr;
+    DisplayObject* shown_ = nullptr;
+};
 
 }  // namespace
 
 DisplayObject* findOnStage(platform::Stage& stage, std::string_view path) {
-    const std::vector<std::string_view> segments = splitPath(path);
-    std::vector<DisplayObject*> heads;
-    collectNamed(stage, segments.front(), heads);
-    std::vector<DisplayObject*> found;
-    for (DisplayObject* head : heads) resolveBelow(*head, segments, 1, found);
-    for (DisplayObject* object : found)
-        if (showsOnStage(*object)) return object;
-    return found.empty() ? nullptr : found.front();
+    return PathSearch(path).run(stage);
 }
 
 Player::Player(platform::HeadlessHost& host, Starter starter, Screenshotter screenshotter)

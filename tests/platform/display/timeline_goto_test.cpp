@@ -196,3 +196,41 @@ TEST(ClipFrameLooks, EachFrameShowsItsLookAndLaterFramesKeepTheLast) {
 }
 
 }  // namespace
+
+namespace {
+
+// Clips built from one element show one list of looks; a change made to one clip's look
+// stays with that clip until its next frame shows the shared look again.
+TEST(ClipFrameLooks, AChangeToASharedLookStaysWithTheClipThatMadeIt) {
+    std::vector<platform::Look> looks(2);
+    looks[0].caption = "1";
+    looks[1].caption = "2";
+    const auto shared = std::make_shared<const std::vector<platform::Look>>(looks);
+    auto changed = std::make_shared<platform::Clip>("changed", 2);
+    auto other = std::make_shared<platform::Clip>("other", 2);
+    changed->setFrameLooks(shared);
+    other->setFrameLooks(shared);
+    changed->enterFirstFrame();
+    other->enterFirstFrame();
+
+    changed->look().caption = "mine";
+    EXPECT_EQ(changed->look().caption, "mine");
+    EXPECT_EQ(other->look().caption, "1");
+    EXPECT_EQ((*shared)[0].caption, "1");
+    changed->gotoAndStop(2);
+    changed->gotoAndStop(1);
+    EXPECT_EQ(changed->look().caption, "1");
+}
+
+TEST(ObjectLooks, EachObjectChangesOnlyItsOwnLook) {
+    platform::DisplayObject first("first");
+    platform::DisplayObject second("second");
+    first.look().shape = platform::Shape::Ellipse;
+    EXPECT_EQ(second.look().shape, platform::Shape::None);
+    EXPECT_TRUE(first.hasOwnArea());
+    EXPECT_FALSE(second.hasOwnArea());
+    platform::DisplayObject third("third");
+    EXPECT_EQ(third.look(), platform::Look{});
+}
+
+}  // namespace

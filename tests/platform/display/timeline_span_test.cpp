@@ -120,3 +120,47 @@ TEST(ClipPlaceChild, APrebuiltChildIsEnteredAfterItsParentAndStaysAcrossFrames) 
 }
 
 }  // namespace
+
+namespace {
+
+using platform::testing::box;
+using platform::testing::clip;
+
+std::vector<std::string> namesOf(const platform::Container& parent) {
+    std::vector<std::string> names;
+    for (const auto& child : parent.children()) names.push_back(child->name());
+    return names;
+}
+
+// A child its clip placed keeps its placement's depth when code moves it away and back, and
+// children added by code do not count as placed.
+TEST(ChildSpan, APlacedChildMovedAwayAndBackStillOrdersLaterPlacements) {
+    platform::ClipPtr main = clip("main", 2);
+    auto elsewhere = std::make_shared<platform::Container>("elsewhere");
+    main->place(1, 2, [] { return box("a", {0, 0, 10, 10}); });
+    main->place(2, 2, [] { return box("b", {0, 0, 10, 10}); });
+    main->place(1, 2, [] { return box("c", {0, 0, 10, 10}); });
+    main->enterFirstFrame();
+    platform::DisplayPtr c = main->childByName("c")->self();
+    elsewhere->addChild(c);
+    main->addChild(c);
+    main->addChild(box("x", {0, 0, 10, 10}));
+    EXPECT_EQ(namesOf(*main), (std::vector<std::string>{"a", "c", "x"}));
+    main->gotoAndStop(2);
+    EXPECT_EQ(namesOf(*main), (std::vector<std::string>{"a", "b", "c", "x"}));
+}
+
+TEST(ChildSpan, AChildOfAnotherClipsPlacementIsNotPlacedHere) {
+    platform::ClipPtr main = clip("main", 2);
+    platform::ClipPtr other = clip("other", 1);
+    other->place(1, 1, [] { return box("stray", {0, 0, 10, 10}); });
+    other->enterFirstFrame();
+    main->place(1, 2, [] { return box("a", {0, 0, 10, 10}); });
+    main->place(2, 2, [] { return box("b", {0, 0, 10, 10}); });
+    main->enterFirstFrame();
+    main->addChild(other->childByName("stray")->self());
+    main->gotoAndStop(2);
+    EXPECT_EQ(namesOf(*main), (std::vector<std::string>{"a", "stray", "b"}));
+}
+
+}  // namespace
