@@ -87,7 +87,7 @@ PictureFile OpenFolder::file(const std::string& name, const std::string& whole) 
     return {fd_, name.c_str(), whole, watch_};
 }
 
-PictureChecks::PictureChecks(FolderWatch::Use watch) : news_(watch) {}
+PictureChecks::PictureChecks(FolderWatch::Use watch) : folderWatch_(watch) {}
 
 bool PictureChecks::Folder::isAt(const struct stat& status) const {
     return device == static_cast<std::uintmax_t>(status.st_dev) &&
@@ -95,7 +95,7 @@ bool PictureChecks::Folder::isAt(const struct stat& status) const {
 }
 
 int PictureChecks::enter(const std::string& path, int fd) {
-    takeNews();
+    takeEvents();
     struct stat opened {};
     if (fd < 0 || ::fstat(fd, &opened) != 0) return -1;
     // A folder is watched from the second load that looks into it on: a program that opens a
@@ -113,7 +113,7 @@ int PictureChecks::enter(const std::string& path, int fd) {
 // Should that not be the folder opened, the path changed meanwhile: nothing is taken on the
 // watch's word in this load.
 int PictureChecks::watchFolder(const std::string& path, Folder& folder, const struct stat& opened) {
-    folder.watch = news_.watch(path);
+    folder.watch = folderWatch_.watch(path);
     struct stat watched {};
     if (folder.watch < 0 || ::stat(path.c_str(), &watched) != 0) return -1;
     folder.device = static_cast<std::uintmax_t>(watched.st_dev);
@@ -121,8 +121,8 @@ int PictureChecks::watchFolder(const std::string& path, Folder& folder, const st
     return folder.isAt(opened) ? folder.watch : -1;
 }
 
-void PictureChecks::takeNews() {
-    news_.drain([this](const FolderEvent& event) { take(event); });
+void PictureChecks::takeEvents() {
+    folderWatch_.drain([this](const FolderEvent& event) { take(event); });
 }
 
 void PictureChecks::take(const FolderEvent& event) {
@@ -149,7 +149,7 @@ void PictureChecks::forgetWatch(int watch) {
     std::erase_if(known_, [watch](const auto& entry) { return entry.second.watch == watch; });
     for (auto& [path, folder] : folders_)
         if (folder.watch == watch) folder.watch = -1;
-    news_.unwatch(watch);
+    folderWatch_.unwatch(watch);
 }
 
 void PictureChecks::forgetFolder(const std::string& path, Folder& folder) {
@@ -163,12 +163,12 @@ void PictureChecks::forgetFolder(const std::string& path, Folder& folder) {
     folder.watch = -1;
     for (const auto& [otherPath, other] : folders_)
         if (other.watch == watch) return;
-    news_.unwatch(watch);
+    folderWatch_.unwatch(watch);
 }
 
 void PictureChecks::forgetEverything() {
     known_.clear();
-    for (const auto& [path, folder] : folders_) news_.unwatch(folder.watch);
+    for (const auto& [path, folder] : folders_) folderWatch_.unwatch(folder.watch);
     folders_.clear();
 }
 

@@ -95,7 +95,7 @@ private:
     // load and returns the watch over the folder for this load, or -1.
     int enter(const std::string& path, int fd);
     int watchFolder(const std::string& path, Folder& folder, const struct stat& opened);
-    void takeNews();
+    void takeEvents();
     void take(const FolderEvent& event);
     void forgetWatch(int watch);
     void forgetFolder(const std::string& path, Folder& folder);
@@ -106,10 +106,10 @@ private:
     static PictureVerdict verdictOf(const std::string& svgProblem);
     PictureVerdict read(const PictureFile& file);
 
-    FolderWatch news_;
+    FolderWatch folderWatch_;
     std::unordered_map<std::string, Folder> folders_;  // by whole path
     std::unordered_map<std::string, Known> known_;     // by whole path
-    std::string text_;                                 // the file read last, kept for the next
+    std::string text_;  // what the files are read into, kept from one to the next
 };
 
 }  // namespace runtime
