@@ -20,56 +20,41 @@ bool sameNumber(const JsonValue& a, const JsonValue& b) {
 
 }  // namespace
 
-JsonValue JsonValue::ofBoolean(bool value) {
+template <typename Field, typename Value>
+JsonValue JsonValue::made(Type type, Field JsonValue::*field, Value value, std::size_t size) {
     JsonValue made;
-    made.type_ = Type::Boolean;
-    made.boolean_ = value;
+    made.type_ = type;
+    made.*field = value;
+    made.size_ = static_cast<std::uint32_t>(size);
     return made;
+}
+
+JsonValue JsonValue::ofBoolean(bool value) {
+    return made(Type::Boolean, &JsonValue::boolean_, value);
 }
 
 JsonValue JsonValue::ofInteger(std::int64_t value) {
-    JsonValue made;
-    made.type_ = Type::Integer;
-    made.integer_ = value;
-    return made;
+    return made(Type::Integer, &JsonValue::integer_, value);
 }
 
 JsonValue JsonValue::ofUnsigned(std::uint64_t value) {
-    JsonValue made;
-    made.type_ = Type::Unsigned;
-    made.unsigned_ = value;
-    return made;
+    return made(Type::Unsigned, &JsonValue::unsigned_, value);
 }
 
 JsonValue JsonValue::ofNumber(double value) {
-    JsonValue made;
-    made.type_ = Type::Number;
-    made.number_ = value;
-    return made;
+    return made(Type::Number, &JsonValue::number_, value);
 }
 
 JsonValue JsonValue::ofString(std::string_view text) {
-    JsonValue made;
-    made.type_ = Type::String;
-    made.chars_ = text.data();
-    made.size_ = static_cast<std::uint32_t>(text.size());
-    return made;
+    return made(Type::String, &JsonValue::chars_, text.data(), text.size());
 }
 
 JsonValue JsonValue::ofArray(std::span<const JsonValue> elements) {
-    JsonValue made;
-    made.type_ = Type::Array;
-    made.elements_ = elements.data();
-    made.size_ = static_cast<std::uint32_t>(elements.size());
-    return made;
+    return made(Type::Array, &JsonValue::elements_, elements.data(), elements.size());
 }
 
 JsonValue JsonValue::ofObject(std::span<const JsonMember> members) {
-    JsonValue made;
-    made.type_ = Type::Object;
-    made.members_ = members.data();
-    made.size_ = static_cast<std::uint32_t>(members.size());
-    return made;
+    return made(Type::Object, &JsonValue::members_, members.data(), members.size());
 }
 
 std::string_view JsonValue::typeName() const {

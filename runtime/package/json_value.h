@@ -73,6 +73,10 @@ public:
     bool operator==(const JsonValue& other) const;
 
 private:
+    // A value of `type` held in `field`, with `size` bytes, elements or members.
+    template <typename Field, typename Value>
+    static JsonValue made(Type type, Field JsonValue::*field, Value value, std::size_t size = 0);
+
     Type type_ = Type::Null;
     std::uint32_t size_ = 0;
     union {
