@@ -100,7 +100,7 @@ void SlidePuzzle::startMove(std::vector<Step> steps) {
         platform::DisplayObject* moving = piece(step.piece);
         if (!moving) continue;
         const platform::Point to = visit_->points[static_cast<std::size_t>(step.toSlot - 1)];
-        platform::TweenSpec slide;  // a straight line with the facility's default easing
+        platform::TweenRequest slide;  // a straight line with the facility's default easing
         slide.duration = kSlideMs;
         slide.to = {{platform::TweenProperty::X, to.x}, {platform::TweenProperty::Y, to.y}};
         tweens_.to(moving->self(), std::move(slide));

@@ -90,7 +90,7 @@ void Carousel::fun1() {
         const int slot = ring[static_cast<std::size_t>(cnt_)];
         button->setField(kSlot, slot);
         button->setField(kMoved, kMovedAlready);
-        platform::TweenSpec move;
+        platform::TweenRequest move;
         move.duration = kMoveTime;
         move.to = {{platform::TweenProperty::X, arrX_[static_cast<std::size_t>(slot)]},
                    {platform::TweenProperty::Y, arrY_[static_cast<std::size_t>(slot)]}};

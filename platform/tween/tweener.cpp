@@ -65,7 +65,7 @@ void Tweener::takeOver(const DisplayObject& target, TweenProperty property) {
     }
 }
 
-void Tweener::add(std::uint64_t scope, const DisplayPtr& target, TweenSpec request) {
+void Tweener::add(std::uint64_t scope, const DisplayPtr& target, TweenRequest request) {
     if (!target) return;
     Tween tween{scope, target, target.get(), clock_.now(), std::move(request), {}, true};
     for (const TweenTarget& to : tween.request.to) {

@@ -19,7 +19,7 @@ struct TweenTarget {
     double value;
 };
 
-struct TweenSpec {
+struct TweenRequest {
     Millis duration = 500;
     Easing easing = Easing::QuadOut;
     std::vector<TweenTarget> to;
@@ -57,12 +57,12 @@ private:
         std::weak_ptr<DisplayObject> target;
         const DisplayObject* targetKey;
         Millis start;
-        TweenSpec request;
+        TweenRequest request;
         std::vector<Channel> channels;
         bool alive;
     };
 
-    void add(std::uint64_t scope, const DisplayPtr& target, TweenSpec request);
+    void add(std::uint64_t scope, const DisplayPtr& target, TweenRequest request);
     void cancelScope(std::uint64_t scope);
     void takeOver(const DisplayObject& target, TweenProperty property);
     void apply(Tween& tween, double progress) const;
@@ -82,7 +82,7 @@ public:
     TweenScope(const TweenScope&) = delete;
     TweenScope& operator=(const TweenScope&) = delete;
 
-    void to(const DisplayPtr& target, TweenSpec request) {
+    void to(const DisplayPtr& target, TweenRequest request) {
         tweener_.add(id_, target, std::move(request));
     }
     void cancelAll() { tweener_.cancelScope(id_); }

@@ -8,7 +8,7 @@ namespace runtime {
 namespace {
 
 platform::DisplayPtr buildText(const Element& element) {
-    const TextSpec& look = *element.text;
+    const TextLook& look = *element.text;
     auto field = std::make_shared<platform::TextField>(element.name, look.box);
     field->setText(look.text);
     field->setFontSize(look.size);

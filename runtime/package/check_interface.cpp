@@ -9,7 +9,7 @@ namespace runtime {
 
 namespace {
 
-using Required = InterfaceObjectSpec;
+using Required = InterfaceRole;
 
 void checkShape(const InterfaceObject& object, const Required& required, const std::string& path) {
     const Element& element = object.element;

@@ -12,7 +12,7 @@
 namespace runtime {
 
 // The look of a text field.
-struct TextSpec {
+struct TextLook {
     platform::Rect box{0, 0, 100, 20};
     std::string text;
     double size = 16;
@@ -21,7 +21,7 @@ struct TextSpec {
     bool wrap = false;
     bool bold = false;
 
-    bool operator==(const TextSpec&) const = default;
+    bool operator==(const TextLook&) const = default;
 };
 
 // A visible thing: scene content, an interface object, a kind instance or a child of one.
@@ -33,7 +33,7 @@ struct Element {
     double y = 0;
     double rotation = 0;
     std::vector<platform::Look> looks;
-    std::optional<TextSpec> text;
+    std::optional<TextLook> text;
     std::vector<Element> children;
     std::string kind;
     JsonTree params;

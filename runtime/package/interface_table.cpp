@@ -4,8 +4,8 @@
 
 namespace runtime {
 
-std::vector<InterfaceObjectSpec> interfaceObjectsOf(const VariantTraits& traits) {
-    std::vector<InterfaceObjectSpec> objects{
+std::vector<InterfaceRole> interfaceObjectsOf(const VariantTraits& traits) {
+    std::vector<InterfaceRole> objects{
         {"playbtn", Span::Title, Needs::All, false, {}},
         {"moregames", Span::TitleAndEnd, Needs::All, false, {}},
         {"nextbtn", Span::Instructions, Needs::All, false, {}},
@@ -106,9 +106,9 @@ std::vector<std::pair<int, int>> runsOf(Span span, const SceneFrames& frames) {
     return {};
 }
 
-const InterfaceObjectSpec* findInterfaceObject(const std::vector<InterfaceObjectSpec>& objects,
-                                               std::string_view name) {
-    for (const InterfaceObjectSpec& object : objects) {
+const InterfaceRole* findInterfaceObject(const std::vector<InterfaceRole>& objects,
+                                         std::string_view name) {
+    for (const InterfaceRole& object : objects) {
         if (object.name == name) return &object;
     }
     return nullptr;

@@ -34,7 +34,7 @@ struct Child {
     bool text;
 };
 
-struct InterfaceObjectSpec {
+struct InterfaceRole {
     std::string name;
     Span span;
     Needs needs;
@@ -42,9 +42,9 @@ struct InterfaceObjectSpec {
     std::vector<Child> children;
 };
 
-std::vector<InterfaceObjectSpec> interfaceObjectsOf(const VariantTraits& traits);
-const InterfaceObjectSpec* findInterfaceObject(const std::vector<InterfaceObjectSpec>& objects,
-                                               std::string_view name);
+std::vector<InterfaceRole> interfaceObjectsOf(const VariantTraits& traits);
+const InterfaceRole* findInterfaceObject(const std::vector<InterfaceRole>& objects,
+                                         std::string_view name);
 
 // The touch ripple `effect_mc` comes in two forms, of 14 frames (the Oyster level's) and of
 // 17 (the Coin-and-star level's); every level places one of them.

@@ -272,13 +272,13 @@ LookPatch parseLookPatch(const JsonNode& node, const LookStyles& styles, int dep
     return named.then(own);
 }
 
-TextSpec LookStyles::applyText(const JsonNode& name, TextSpec base, int depth) const {
+TextLook LookStyles::applyText(const JsonNode& name, TextLook base, int depth) const {
     return parseText(entry(name, depth), std::move(base), *this, depth + 1);
 }
 
-TextSpec parseText(const JsonNode& node, TextSpec base, const LookStyles& styles, int depth) {
+TextLook parseText(const JsonNode& node, TextLook base, const LookStyles& styles, int depth) {
     node.allowOnly({"style", "box", "text", "size", "color", "align", "wrap", "bold"});
-    TextSpec text = std::move(base);
+    TextLook text = std::move(base);
     if (const auto style = node.optionalField("style")) {
         text = styles.applyText(*style, std::move(text), depth);
     }
@@ -311,7 +311,7 @@ Element parseElement(const JsonNode& node, const ElementForm& form) {
         if (node.has("look") || node.has("frames") || node.has("captions") || node.has("svgs")) {
             text->fail("a text field has no look or frames of its own");
         }
-        element.text = parseText(*text, TextSpec{}, form.styles ? *form.styles : noStyles);
+        element.text = parseText(*text, TextLook{}, form.styles ? *form.styles : noStyles);
     }
     if (const auto kind = node.optionalField("kind")) {
         element.kind = kind->string();

@@ -43,7 +43,7 @@ public:
     // `base` changed by the named look `name`.
     platform::Look apply(const JsonNode& name, platform::Look base, int depth) const;
     // The same for a text field's look.
-    TextSpec applyText(const JsonNode& name, TextSpec base, int depth) const;
+    TextLook applyText(const JsonNode& name, TextLook base, int depth) const;
 
 private:
     const JsonNode& entry(const JsonNode& name, int depth) const;
@@ -69,7 +69,7 @@ platform::Look parseLook(const JsonNode& node, platform::Look base,
                          const LookStyles& styles = LookStyles{}, int depth = 0);
 // The fields a look (or a frame entry, or a named look) writes, its named look's first.
 LookPatch parseLookPatch(const JsonNode& node, const LookStyles& styles, int depth);
-TextSpec parseText(const JsonNode& node, TextSpec base = TextSpec{},
+TextLook parseText(const JsonNode& node, TextLook base = TextLook{},
                    const LookStyles& styles = LookStyles{}, int depth = 0);
 Element parseElement(const JsonNode& node, const ElementForm& form);
 std::vector<Element> parseElements(const JsonNode& node, const ElementForm& form);

@@ -79,7 +79,7 @@ std::vector<Clue> parseClues(const JsonNode& node, const LookStyles& styles) {
         clue.forClip = entry.stringOr("for", "");
         clue.element.x = entry.numberOr("x", 0);
         clue.element.y = entry.numberOr("y", 0);
-        clue.element.text = parseText(entry.field("text"), TextSpec{}, styles);
+        clue.element.text = parseText(entry.field("text"), TextLook{}, styles);
         clues.push_back(std::move(clue));
     }
     return clues;

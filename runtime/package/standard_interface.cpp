@@ -864,7 +864,7 @@ std::vector<InterfaceObject> parseStandardInterface(const JsonNode& node,
     if (const auto list = node.optionalField("overrides")) overrides = readOverrides(*list);
 
     const std::span<const JsonValue> entries = standardInterfaceTemplate().elements();
-    const std::vector<InterfaceObjectSpec> table = interfaceObjectsOf(traits);
+    const std::vector<InterfaceRole> table = interfaceObjectsOf(traits);
     const SceneFrames frames = sceneFramesOf(scenes);
     std::map<std::string_view, int> count;
     for (const JsonValue& entry : entries) ++count[entry.find("name")->string()];
@@ -874,8 +874,8 @@ std::vector<InterfaceObject> parseStandardInterface(const JsonNode& node,
         const JsonValue& entry = entries[e];
         const std::string_view objectName = entry.find("name")->string();
         const int k = seen[objectName]++;
-        const InterfaceObjectSpec* spec = findInterfaceObject(table, objectName);
-        if (!spec || !required(spec->needs, traits, frames)) continue;
+        const InterfaceRole* role = findInterfaceObject(table, objectName);
+        if (!role || !required(role->needs, traits, frames)) continue;
         const auto found = overrides.find(std::string(objectName));
         // Most objects are taken as the template has them, read once for every level.
         const Element* element = &templateElements()[e];
@@ -895,7 +895,7 @@ std::vector<InterfaceObject> parseStandardInterface(const JsonNode& node,
             element = &overridden;
         }
         for (const auto& [first, last] :
-             runsTaken(runsOf(spec->span, frames), k, count[objectName])) {
+             runsTaken(runsOf(role->span, frames), k, count[objectName])) {
             objects.push_back({first, last, *element, path});
         }
     }

@@ -73,24 +73,24 @@ TEST_P(WalkthroughLayout, TheWholeTextShowsWithinTheScrollRange) {
         SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
     const platform::SdlPtr<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
     platform::TextCache texts(target.get(), log);
-    const runtime::TextSpec& spec = *content->text;
+    const runtime::TextLook& look = *content->text;
     platform::TextRequest request{loaded.package().walkthrough,
-                                  static_cast<int>(std::lround(spec.size)),
-                                  spec.color,
-                                  spec.bold,
-                                  spec.align,
-                                  static_cast<int>(spec.box.width - 2 * kGutter)};
+                                  static_cast<int>(std::lround(look.size)),
+                                  look.color,
+                                  look.bold,
+                                  look.align,
+                                  static_cast<int>(look.box.width - 2 * kGutter)};
     const platform::RenderedText* rendered = texts.get(request);
     ASSERT_NE(rendered, nullptr) << (log.lines.empty() ? "" : log.lines[0]);
 
     const double needed = rendered->height + 2 * kGutter;
-    const double line = spec.size * 1.25;
-    EXPECT_GE(spec.box.height, needed) << "the last lines are cut off; the text needs " << needed;
-    EXPECT_LE(spec.box.height, needed + line)
+    const double line = look.size * 1.25;
+    EXPECT_GE(look.box.height, needed) << "the last lines are cut off; the text needs " << needed;
+    EXPECT_LE(look.box.height, needed + line)
         << "the scroll runs into blank space; the text needs " << needed;
     const platform::Rect windowBox = window->looks.front().box;
     EXPECT_GE(window->y + windowBox.y, kBannerBottom) << "the first line lies under the banner";
-    EXPECT_DOUBLE_EQ(content->y + spec.box.y, window->y + windowBox.y)
+    EXPECT_DOUBLE_EQ(content->y + look.box.y, window->y + windowBox.y)
         << "the text starts at the window's top";
 }
 

@@ -59,7 +59,7 @@ void FakeLevel::start() {
         ++probe_.timerRuns;
     });
     platform::DisplayObject* piece = timeline_->childByName("piece");
-    platform::TweenSpec move;
+    platform::TweenRequest move;
     move.duration = kTweenTime;
     move.to = {{platform::TweenProperty::X, 700}};
     move.onComplete = [this] {

@@ -8,24 +8,24 @@
 
 namespace platform::testing {
 
-inline TweenSpec tween(Millis duration, std::vector<TweenTarget> to) {
-    TweenSpec request;
+inline TweenRequest tween(Millis duration, std::vector<TweenTarget> to) {
+    TweenRequest request;
     request.duration = duration;
     request.to = std::move(to);
     return request;
 }
 
-inline TweenSpec eased(Easing easing, TweenSpec request) {
+inline TweenRequest eased(Easing easing, TweenRequest request) {
     request.easing = easing;
     return request;
 }
 
-inline TweenSpec curved(Point control, TweenSpec request) {
+inline TweenRequest curved(Point control, TweenRequest request) {
     request.control = control;
     return request;
 }
 
-inline TweenSpec thenRun(std::function<void()> done, TweenSpec request) {
+inline TweenRequest thenRun(std::function<void()> done, TweenRequest request) {
     request.onComplete = std::move(done);
     return request;
 }
