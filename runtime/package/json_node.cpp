@@ -91,13 +91,7 @@ std::optional<JsonNode> JsonNode::optionalField(std::string_view key) const {
 }
 
 void JsonNode::allowOnly(std::span<const std::string_view> allowed) const {
-    expectObject();
-    for (const JsonMember& member : value_->members()) {
-        const auto known = [&member](std::string_view name) { return sameKey(name, member.key); };
-        if (std::none_of(allowed.begin(), allowed.end(), known)) {
-            failAt(joinPath(path(), member.key), "unknown field");
-        }
-    }
+    allowOnlyFrom({allowed});
 }
 
 void JsonNode::allowOnlyFrom(std::initializer_list<std::span<const std::string_view>> lists) const {

@@ -208,11 +208,7 @@ private:
     void readRest(std::string& out) {
         for (;;) {
             const std::size_t start = at_;
-            while (at_ < text_.size()) {
-                const auto c = static_cast<unsigned char>(text_[at_]);
-                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-                ++at_;
-            }
+            skipPlain();
             out.append(text_.data() + start, at_ - start);
             if (at_ >= text_.size()) fail("the text ends inside a string");
             const auto c = static_cast<unsigned char>(text_[at_]);
